@@ -1,0 +1,23 @@
+# One library for each folder of src/.
+
+set(KORVANE_STANDARD_HEADERS <algorithm> <array> <cmath> <complex> <filesystem> <functional> <map> <memory>
+    <optional> <span> <string> <vector>)
+
+# korvane_layer(<folder> [QT] USES <libraries...>) makes the library korvane_<folder> from all that the folder holds.
+function(korvane_layer folder)
+    cmake_parse_arguments(LAYER "QT" "" "USES" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
+    set(target korvane_${folder})
+    if(NOT sources)
+        add_library(${target} INTERFACE)
+        target_link_libraries(${target} INTERFACE ${LAYER_USES})
+        return()
+    endif()
+    add_library(${target} STATIC ${sources})
+    target_link_libraries(${target} PUBLIC ${LAYER_USES})
+    if(LAYER_QT)
+        set_target_properties(${target} PROPERTIES AUTOMOC ON)
+        target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-O2>)
+        target_precompile_headers(${target} PRIVATE <QtWidgets> ${KORVANE_STANDARD_HEADERS})
+    endif()
+endfunction()
