@@ -1,0 +1,29 @@
+#include "formats/file_sizes.h"
+
+#include "base/error.h"
+#include "spectra/spectre.h"
+
+namespace korvane {
+namespace {
+
+template <typename File>
+double CountPoints(const File& file, int nx, int ny, int nz) {
+    try {
+        RequireValidSizes(nx, ny, nz);
+    } catch (const OperationError& refusal) {
+        file.Fail(refusal.what());
+    }
+    return static_cast<double>(nx) * ny * nz;
+}
+
+}  // namespace
+
+void RequireGrid(const InputFile& file, int nx, int ny, int nz, double bytesPerPoint) {
+    file.Require(CountPoints(file, nx, ny, nz) * bytesPerPoint);
+}
+
+void RequireGrid(const LineReader& file, int nx, int ny, int nz) {
+    file.RequireRoomFor(CountPoints(file, nx, ny, nz));
+}
+
+}  // namespace korvane

@@ -1,0 +1,13 @@
+// The check that every reader makes on the sizes a file claims, before it allocates anything.
+#pragma once
+
+#include "base/input_file.h"
+#include "base/line_reader.h"
+
+namespace korvane {
+
+/// Throws FileError unless a spectrum may have these sizes and the rest of the file can hold its points.
+void RequireGrid(const InputFile& file, int nx, int ny, int nz, double bytesPerPoint);
+void RequireGrid(const LineReader& file, int nx, int ny, int nz);
+
+}  // namespace korvane

@@ -1,0 +1,108 @@
+#include "formats/old_format.h"
+
+#include <cstdint>
+
+#include "base/byte_record.h"
+#include "base/output_file.h"
+#include "base/paths.h"
+#include "base/text.h"
+#include "formats/file_sizes.h"
+#include "spectra/points.h"
+
+namespace korvane {
+namespace {
+
+constexpr NumberField<std::int32_t> kNx{0};
+constexpr NumberField<std::int32_t> kNy{4};
+constexpr ShortStringField kName{8, 20};
+constexpr ShortStringField kComment{29, 100};
+constexpr ShortStringField kTypX{130, 6};
+constexpr ShortStringField kTypY{137, 6};
+constexpr NumberField<std::int32_t> kCurI{144};
+constexpr NumberField<std::int32_t> kCurJ{148};
+constexpr std::size_t kHeaderBytes = 152;
+
+/// The points start after this many filler records, the first of which lie under the header.
+constexpr std::size_t kFillerRecords = 200;
+
+bool IsRaw(const std::string& typX) {
+    return typX == "raw";
+}
+
+std::size_t RecordBytes(bool raw) {
+    return raw ? sizeof(double) : sizeof(spectrepoint);
+}
+
+std::string FreeFileName(const std::string& basePath, const char* extension) {
+    std::string path = basePath + extension;
+    for (long counter = 1; TestFileExists(path); ++counter) path = Concat(basePath, counter, extension);
+    return path;
+}
+
+ByteRecord HeaderAndFiller(const spectre& spectrum, bool raw) {
+    ByteRecord head(kFillerRecords * RecordBytes(raw));
+    if (!raw) {
+        const std::size_t firstVisible = kHeaderBytes / sizeof(spectrepoint) + 1;
+        for (std::size_t record = firstVisible; record < kFillerRecords; ++record) {
+            head.Set(NumberField<double>{record * sizeof(spectrepoint) + offsetof(spectrepoint, mon)}, 1.0);
+        }
+    }
+    head.Set(kNx, spectrum.nz() > 0 ? spectrum.nx() : 0);
+    head.Set(kNy, spectrum.ny());
+    head.Set(kName, spectrum.name);
+    head.Set(kComment, spectrum.comment);
+    head.Set(kTypX, spectrum.typX);
+    head.Set(kTypY, spectrum.typY);
+    head.Set(kCurI, spectrum.curI);
+    head.Set(kCurJ, spectrum.curJ);
+    return head;
+}
+
+}  // namespace
+
+std::string SaveOldFormat(const spectre& spectrum, const std::string& basePath, User& user) {
+    const bool raw = IsRaw(spectrum.typX);
+    std::string path = FreeFileName(basePath, raw ? ".raw" : ".spe");
+
+    OutputFile file(path);
+    file.WriteBytes(HeaderAndFiller(spectrum, raw).bytes());
+    ForFirstLayer(spectrum, [&](const spectrepoint& point) {
+        raw ? file.Write(std::span(&point.value, 1)) : file.Write(std::span(&point, 1));
+    });
+    file.Commit();
+
+    if (!raw) user.AddLine("sauvegarde sous " + path);
+    return path;
+}
+
+void SaveAll(const spectlist& list, User& user) {
+    for (int slot = 1; slot <= spectlist::kSlots; ++slot) {
+        if (const spectre* spectrum = list.AtSlot(slot))
+            SaveOldFormat(*spectrum, AsFileName(spectrum->name), user);
+    }
+}
+
+void LoadOldFormat(spectre& spectrum, const std::string& path) {
+    InputFile file(path);
+    const ByteRecord header(file.ReadBytes(kHeaderBytes));
+    const bool raw = IsRaw(header.Get(kTypX));
+    file.Seek(kFillerRecords * RecordBytes(raw));
+    RequireGrid(file, header.Get(kNx), header.Get(kNy), 1, static_cast<double>(RecordBytes(raw)));
+
+    spectre result = spectrum.Resized(header.Get(kNx), header.Get(kNy));
+    result.comment = header.Get(kComment);
+    result.typX = header.Get(kTypX);
+    result.typY = header.Get(kTypY);
+    result.curI = header.Get(kCurI);
+    result.curJ = header.Get(kCurJ);
+    if (raw) {
+        for (spectrepoint& point : result.data()) file.Read(std::span(&point.value, 1));
+        if (!result.empty()) result(0).mon = result.curI;
+        result.params.clear();
+    } else {
+        file.Read(result.data());
+    }
+    spectrum = std::move(result);
+}
+
+}  // namespace korvane

@@ -1,0 +1,77 @@
+// A list of named spectra: 999 slots, looked up by name whatever the ASCII case.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "spectra/spectre.h"
+
+namespace korvane {
+
+/// Whatever adds a spectrum throws OperationError when the list is full, and then changes nothing.
+/// A reference to a spectrum stays valid until that entry is deleted or replaced.
+class spectlist {
+public:
+    static constexpr int kSlots = 999;
+    static constexpr int kAbsent = -1;
+
+    /// `kind` names the list in messages: "1D", "2D" or "3D".
+    explicit spectlist(std::string kind) : kind_(std::move(kind)) {}
+
+    /// The lowest slot, 1 to 999, with a spectrum of that name, or kAbsent.
+    int IndexOfName(std::string_view name) const;
+
+    /// Null for an empty slot, or a number that is no slot.
+    spectre* AtSlot(int slot);
+    const spectre* AtSlot(int slot) const;
+
+    /// Null when absent.
+    spectre* Find(std::string_view name) { return AtSlot(IndexOfName(name)); }
+    const spectre* Find(std::string_view name) const { return AtSlot(IndexOfName(name)); }
+
+    /// Throws OperationError when absent.
+    spectre& Get(std::string_view name) { return *AtSlot(RequireSlot(name)); }
+    const spectre& Get(std::string_view name) const { return *AtSlot(RequireSlot(name)); }
+
+    /// In slot order.
+    std::vector<std::string> Names() const;
+
+    /// Takes a finished result under that name: an earlier spectrum of the name goes, then the lowest empty
+    /// slot is used.
+    spectre& Store(std::string name, spectre&& spectrum);
+    /// The same, under the name that the spectrum carries.
+    spectre& Store(spectre&& spectrum);
+    spectre& AddCopy(const spectre& source) { return Store(spectre(source)); }
+    /// Stores a spectrum of reset points.
+    spectre& NewSpectrum(std::string name, int nx, int ny = 1, int nz = 1);
+
+    /// Throws unless all these names can be stored. An operation with several results asks before it stores
+    /// one.
+    void RequireRoomFor(std::initializer_list<std::string_view> names) const;
+
+    /// Lets `change` work on the spectrum of that name, which keeps its slot. When there is none, it works on
+    /// `fresh`, which enters the list only if it succeeds. Like every reader, `change` must alter nothing
+    /// when it throws.
+    spectre& Update(const std::string& name, const std::function<void(spectre&)>& change, spectre fresh = {});
+
+    /// These four do nothing when the spectrum is absent.
+    void DeleteSlot(int slot);
+    void DeleteByName(std::string_view name) { DeleteSlot(IndexOfName(name)); }
+    void ResetByName(std::string_view name);
+    /// Moves the append cursor, then writes there: after a reset the first point written is (1, 0, 0).
+    /// False when nothing was written, as past the end of the grid.
+    bool AppendPoint(std::string_view name, double x, double y, double z, double value, double mon);
+
+private:
+    int RequireSlot(std::string_view name) const;
+
+    std::string kind_;
+    std::array<std::unique_ptr<spectre>, kSlots> slots_;
+};
+
+}  // namespace korvane
