@@ -1,0 +1,92 @@
+#include "widgets/edit_real.h"
+
+#include <QKeyEvent>
+
+#include "platform/qt_text.h"
+
+namespace korvane {
+namespace {
+
+std::optional<double> NumberIn(const QLineEdit& box) {
+    return ParseLocaleNumber(box.text().toStdString());
+}
+
+}  // namespace
+
+TEditReal::TEditReal(const QString& name, const EditRealOptions& options)
+    : NbrCarac(options.NbrCarac),
+      NbrDecimales(options.NbrDecimales),
+      Increment(options.Increment),
+      logIncrement(options.logIncrement) {
+    setObjectName(name);
+    SetValue(options.Value);
+    connect(this, &QLineEdit::textChanged, this, &TEditReal::MarkIfNoNumber);
+}
+
+double TEditReal::GetValue() const {
+    return NumberIn(*this).value_or(0);
+}
+
+void TEditReal::SetValue(double value) {
+    const QString formatted = GeneralText(value, NbrDecimales);
+    // An unchanged text keeps its caret and selection, so that a click places the caret and Ctrl+C copies.
+    if (formatted == text()) return;
+    setText(formatted);
+    // In a narrow box it is the leading digits that matter.
+    if (!hasFocus()) setCursorPosition(0);
+}
+
+QSize TEditReal::sizeHint() const {
+    constexpr int kFramePixels = 12;
+    return {NbrCarac * fontMetrics().horizontalAdvance('0') + kFramePixels, QLineEdit::sizeHint().height()};
+}
+
+void TEditReal::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const bool isControl = modifiers == Qt::ControlModifier;
+    const bool isKeypadDigit =
+        event->modifiers().testFlag(Qt::KeypadModifier) && key >= Qt::Key_0 && key <= Qt::Key_9;
+
+    if (key == Qt::Key_Up || key == Qt::Key_Down) {
+        Step(key == Qt::Key_Up, modifiers);
+    } else if (isControl && isKeypadDigit) {
+        NbrDecimales = key - Qt::Key_0 + 1;
+    } else {
+        QLineEdit::keyPressEvent(event);
+    }
+    if (isControl || key == Qt::Key_Return || key == Qt::Key_Enter) Reformat();
+}
+
+void TEditReal::mouseReleaseEvent(QMouseEvent* event) {
+    QLineEdit::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton) Reformat();
+}
+
+void TEditReal::Step(bool up, Qt::KeyboardModifiers modifiers) {
+    const auto byDecade = [up](double number) { return up ? number * 10 : number / 10; };
+    if (modifiers == Qt::ShiftModifier) {
+        Increment = byDecade(Increment);
+    } else if (modifiers == Qt::ControlModifier) {
+        NbrDecimales += up ? 1 : -1;
+    } else {
+        SetValue(logIncrement ? byDecade(GetValue()) : GetValue() + (up ? Increment : -Increment));
+        emit stepped();
+    }
+}
+
+void TEditReal::Reformat() {
+    // A slip of the finger stays marked, rather than turning into a 0 that looks intended.
+    if (const auto number = NumberIn(*this)) SetValue(*number);
+}
+
+void TEditReal::MarkIfNoNumber() {
+    QPalette marked;
+    if (!NumberIn(*this)) {
+        marked.setColor(QPalette::Base, QColor(255, 205, 205));
+        marked.setColor(QPalette::Text, Qt::black);
+    }
+    setPalette(marked);
+}
+
+}  // namespace korvane

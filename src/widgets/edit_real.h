@@ -1,0 +1,51 @@
+// The numeric edit box.
+#pragma once
+
+#include <QLineEdit>
+
+namespace korvane {
+
+struct EditRealOptions {
+    double Value = 0;
+    int NbrDecimales = 10;      ///< significant digits shown; counts as 2 at least and 18 at most
+    double Increment = 0;       ///< the step of the Up and Down keys
+    bool logIncrement = false;  ///< Up and Down multiply and divide by 10 instead
+    int NbrCarac = 8;           ///< how many characters the box is wide; it does not limit the text
+};
+
+/// A line edit whose text is a number. Up and Down step the value; with Shift they scale the step, and with
+/// Ctrl they change the number of digits, as does Ctrl with a keypad digit.
+class TEditReal : public QLineEdit {
+    Q_OBJECT
+
+public:
+    explicit TEditReal(const QString& name, const EditRealOptions& options = {});
+
+    /// The text read with either the point or the user's separator. Text that is no number reads as 0, and
+    /// the box is marked.
+    double GetValue() const;
+    void SetValue(double value);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+    int NbrCarac;
+    int NbrDecimales;
+    double Increment;
+    bool logIncrement;
+
+signals:
+    /// A key has stepped the value.
+    void stepped();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void Step(bool up, Qt::KeyboardModifiers modifiers);
+    void Reformat();
+    void MarkIfNoNumber();
+};
+
+}  // namespace korvane

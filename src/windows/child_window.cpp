@@ -1,0 +1,61 @@
+#include "windows/child_window.h"
+
+#include <QCloseEvent>
+#include <QLayout>
+
+#include "platform/messages.h"
+#include "platform/placement.h"
+#include "widgets/controls.h"
+
+namespace korvane {
+
+ChildWindow::ChildWindow(Workbench& workbench, const QString& name, const QString& caption,
+                         const Placement& placement)
+    : workbench_(workbench), placement_(placement) {
+    setObjectName(name);
+    setWindowTitle(caption);
+    setWindowIcon(Icon("korvane"));
+    setWidget(new QWidget);
+}
+
+void ChildWindow::SetNormal() {
+    if (!isMinimized()) return;
+    showNormal();
+    raise();
+}
+
+void ChildWindow::Place() {
+    setGeometry({placement_.bounds.topLeft(), placement_.bounds.size().expandedTo(minimumSizeHint())});
+    if (placement_.remembered) KeepPlacement(*this);
+    placement_.minimised ? showMinimized() : show();
+}
+
+void ChildWindow::SetContent(QLayout* content) {
+    content->setContentsMargins(4, 4, 4, 4);
+    widget()->setLayout(content);
+}
+
+QMenuBar* ChildWindow::menuBar() {
+    QLayout* content = widget()->layout();
+    if (!content->menuBar()) {
+        auto* bar = Named<QMenuBar>("MainMenu1");
+        bar->setNativeMenuBar(false);
+        content->setMenuBar(bar);
+    }
+    return static_cast<QMenuBar*>(content->menuBar());
+}
+
+void ChildWindow::customEvent(QEvent* event) {
+    if (event->type() == WM_GRAPH_REDRAW) Guarded([this] { GraphRedraw(); });
+    if (event->type() == WM_GRAPH_CLOSE) {
+        hide();
+        deleteLater();
+    }
+}
+
+void ChildWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    showMinimized();
+}
+
+}  // namespace korvane

@@ -1,0 +1,48 @@
+// The base of every window that lives inside the frame.
+#pragma once
+
+#include <QMdiSubWindow>
+#include <QMenuBar>
+
+#include "windows/workbench.h"
+
+namespace korvane {
+
+/// Where and how a window first appears.
+struct Placement {
+    QRect bounds;  ///< a minimum: the window grows to hold its content
+    bool minimised = true;
+    bool remembered = false;  ///< position and size are kept between runs
+};
+
+/// A window's constructor makes its controls and calls SetContent. Closing it only minimises it.
+class ChildWindow : public QMdiSubWindow {
+public:
+    /// Restores a minimised window; one that is open stays as it is.
+    void SetNormal();
+
+    /// Gives the window its place and first state, once it is inside the frame.
+    void Place();
+
+protected:
+    ChildWindow(Workbench& workbench, const QString& name, const QString& caption,
+                const Placement& placement);
+
+    Workbench& workbench() const { return workbench_; }
+
+    void SetContent(QLayout* content);
+    /// The window's own menu bar. Ask for it after SetContent.
+    QMenuBar* menuBar();
+
+    /// Answers WM_GRAPH_REDRAW. Most windows do not.
+    virtual void GraphRedraw() {}
+
+    void customEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    Workbench& workbench_;
+    Placement placement_;
+};
+
+}  // namespace korvane

@@ -1,0 +1,18 @@
+#include "windows/create_forms.h"
+
+#include "windows/frame/about_box.h"
+#include "windows/frame/zonage_form.h"
+#include "windows/logbook/logbook_form.h"
+#include "windows/logbook/text_input_dialog.h"
+
+namespace korvane {
+
+void CreateForms(Workbench& workbench) {
+    workbench.Create<TAboutBox>();
+
+    workbench.Create<Tboitnoir>();
+    workbench.Create<TenterDlg>();
+    workbench.Create<TZonageForm>();
+}
+
+}  // namespace korvane

@@ -1,0 +1,61 @@
+#include "support/dialog_robot.h"
+
+#include <gmock/gmock.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <utility>
+
+namespace korvane {
+
+DialogRobot::DialogRobot() {
+    qApp->installEventFilter(this);
+}
+
+DialogRobot::~DialogRobot() {
+    EXPECT_THAT(messages_, testing::IsEmpty()) << "unexpected message boxes";
+    EXPECT_EQ(answers_.size(), 0U) << "an expected dialog never opened";
+}
+
+std::vector<std::string> DialogRobot::TakeMessages() {
+    return std::exchange(messages_, {});
+}
+
+void DialogRobot::WillAnswer(std::function<void(QDialog&)> answer) {
+    answers_.push_back(std::move(answer));
+}
+
+void DialogRobot::WillChooseFile(const std::string& path) {
+    WillAnswer([path](QDialog& dialog) {
+        dynamic_cast<QFileDialog&>(dialog).setOption(QFileDialog::DontConfirmOverwrite);
+        dialog.findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(path));
+        dialog.accept();
+    });
+}
+
+bool DialogRobot::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::Show) return false;
+    if (auto* dialog = qobject_cast<QDialog*>(watched); dialog && dialog->isModal()) {
+        QTimer::singleShot(0, dialog, [this, dialog] { Answer(*dialog); });
+    }
+    return false;
+}
+
+void DialogRobot::Answer(QDialog& dialog) {
+    if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+        messages_.push_back(box->text().toStdString());
+        return (box->button(reply) ? box->button(reply) : box->buttons().front())->click();
+    }
+    if (!answers_.empty()) {
+        const auto answer = std::move(answers_.front());
+        answers_.pop_front();
+        answer(dialog);
+    }
+    if (dialog.isVisible()) dialog.reject();
+}
+
+}  // namespace korvane

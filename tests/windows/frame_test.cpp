@@ -1,0 +1,85 @@
+#include "support/workbench_test.h"
+#include "windows/frame/about_box.h"
+#include "windows/frame/zonage_form.h"
+#include "windows/logbook/logbook_form.h"
+
+namespace korvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Frame = WorkbenchTest;
+
+/// Notes its name whenever it is told to redraw.
+class Listener : public ChildWindow {
+public:
+    Listener(Workbench& workbench, const QString& name, const QString& caption, QStringList* redrawn)
+        : ChildWindow(workbench, name, caption, {.bounds = {0, 0, 200, 100}, .minimised = false}),
+          redrawn_(redrawn) {}
+
+private:
+    void GraphRedraw() override { *redrawn_ << objectName(); }
+
+    QStringList* redrawn_;
+};
+
+TEST_F(Frame, RelaysRefreshesLastChildFirst) {
+    QStringList redrawn;
+    workbench().Create<Listener>("a", "Graph1D", &redrawn);
+    workbench().Create<Listener>("b", "graph1d", &redrawn);
+    workbench().Create<Listener>("c", "Graph1D", &redrawn);
+
+    workbench().RedrawAll();
+    workbench().Redraw1D();
+    EXPECT_THAT(redrawn, ElementsAre("c", "b", "a", "c", "a"));
+}
+
+TEST_F(Frame, MakesFourExtraWindowsInARunAndDeletesOnlyThose) {
+    const std::size_t atStart = workbench().forms().size();
+    frame().SetGraph1DMaker(
+        [&]() -> ChildWindow& { return workbench().Create<Listener>("extra", "", nullptr); });
+    for (int n = 0; n < 4; ++n) Click(frame(), "N1D1");
+    Click(frame(), "supprimer2");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Click(frame(), "N1D1");
+    Click(frame(), "Zonage1");
+    Click(frame(), "supprimer2");
+
+    EXPECT_EQ(workbench().forms().size(), atStart + 3);
+    EXPECT_THAT(dialogs.TakeMessages(), ElementsAre(HasSubstr("At most 4"), HasSubstr("can be deleted")));
+}
+
+TEST_F(Frame, MenusShowWindowsAndClosingMinimisesThem) {
+    auto& zoning = workbench().form<TZonageForm>();
+    EXPECT_TRUE(zoning.isMinimized());
+    Click(frame(), "Zonage1");
+    EXPECT_EQ(zoning.geometry(), QRect(0, 0, 520, 270));
+    zoning.close();
+    EXPECT_TRUE(zoning.isMinimized() && zoning.isVisible());
+
+    auto& about = workbench().form<TAboutBox>();
+    Click(frame(), "Apropos1");
+    EXPECT_TRUE(about.isVisible());
+    Click(about, "OKBtn");
+    EXPECT_FALSE(about.isVisible());
+}
+
+TEST_F(Frame, RemembersAWindowsPlaceEvenIfItEndsMinimised) {
+    Open<Tboitnoir>().setGeometry(30, 40, 500, 400);
+    workbench().form<Tboitnoir>().showMinimized();
+    Restart();
+    EXPECT_EQ(Open<Tboitnoir>().geometry(), QRect(30, 40, 500, 400));
+}
+
+TEST_F(Frame, QuitsOnlyOnYes) {
+    dialogs.reply = QMessageBox::No;
+    EXPECT_FALSE(frame().close());
+    EXPECT_FALSE(workbench().quitting());
+    dialogs.reply = QMessageBox::Yes;
+    EXPECT_TRUE(frame().close());
+    EXPECT_TRUE(workbench().quitting());
+    EXPECT_EQ(dialogs.TakeMessages(), std::vector<std::string>(2, "DO YOU WANT TO QUIT THE PROGRAM ?"));
+}
+
+}  // namespace
+}  // namespace korvane
