@@ -2,6 +2,7 @@
 
 #include "windows/frame/about_box.h"
 #include "windows/frame/zonage_form.h"
+#include "windows/ksf/ksf_options_form.h"
 #include "windows/logbook/logbook_form.h"
 #include "windows/logbook/text_input_dialog.h"
 
@@ -9,6 +10,7 @@ namespace korvane {
 
 void CreateForms(Workbench& workbench) {
     workbench.Create<TAboutBox>();
+    workbench.Create<TLectureKSFoptionsForm>();
 
     workbench.Create<Tboitnoir>();
     workbench.Create<TenterDlg>();
