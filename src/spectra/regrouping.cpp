@@ -166,10 +166,7 @@ spectre RadialAverage(const spectre& image, double xc, double yc, double step) {
 spectre RegroupInQ(const spectre& image, const spectlist& images, const std::string& maskName,
                    const QRegrouping& settings) {
     const spectre* mask = images.Find(maskName);
-    if (mask && !mask->HasSizesOf(image)) {
-        throw OperationError(Concat("The mask \"", maskName, "\" has ", SizesText(*mask), " points, but \"",
-                                    image.name, "\" has ", SizesText(image)));
-    }
+    if (mask) RequireEqualSizes(image, *mask);
     const bool beamOnImage = !image.empty() && settings.X0 >= 0 && settings.X0 < image.nx() &&
                              settings.Y0 >= 0 && settings.Y0 < image.ny();
     spectre curve = beamOnImage ? MeansInQ(image, mask, settings) : spectre(1);
