@@ -96,7 +96,18 @@ TEST_F(Importers, FreePointsLandOnTheNearestCell) {
 }
 
 TEST_F(Importers, ThreeColumnsReadInEitherOrderEvenOnATiltedGrid) {
-    for (const auto& [nx, ny] : {std::pair{3, 2}, {2, 3}, {4, 4}, {12, 4}, {4, 12}, {1, 3}, {3, 1}}) {
+    for (const auto& [nx, ny] : {std::pair{3, 2},
+                                 {2, 3},
+                                 {4, 4},
+                                 {12, 4},
+                                 {4, 12},
+                                 {1, 3},
+                                 {3, 1},
+                                 {40, 40},
+                                 {50, 37},
+                                 {37, 50},
+                                 {20, 60},
+                                 {60, 20}}) {
         for (const double tilt : {0.0, 0.125}) {
             spectre image = Image(nx, ny, [](int i, int j) { return 100 * i + j; });
             image.comment = "grid";
