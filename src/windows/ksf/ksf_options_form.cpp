@@ -19,7 +19,7 @@ QSpinBox* UnlimitedBox(const QString& name, int value) {
 
 TLectureKSFoptionsForm::TLectureKSFoptionsForm(Workbench& workbench)
     : ChildWindow(workbench, "LectureKSFoptionsForm", "Lecture KSF options",
-                  {.bounds = {213, 245, 147, 182}}) {
+                  {.bounds = {213, 245, 240, 182}}) {
     const KsfOptions defaults;
     xminImageKSF = UnlimitedBox("xminImageKSF", defaults.xmin);
     XmaxImageKSF = UnlimitedBox("XmaxImageKSF", defaults.xmax);
