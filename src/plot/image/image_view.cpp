@@ -166,6 +166,8 @@ void ImageView::resizeEvent(QResizeEvent* /*event*/) {
 }
 
 void ImageView::mousePressEvent(QMouseEvent* event) {
+    // The margins cover parts of a large image, and a cursor must not land on a point that is not seen.
+    if (Bounds().contains(event->pos()) && !ImageArea().contains(event->pos())) return;
     emit pressed(event->button(), PositionAt(event->position()));
 }
 
