@@ -4,6 +4,7 @@
 #include "windows/editor/data_edit_form.h"
 #include "windows/frame/about_box.h"
 #include "windows/frame/zonage_form.h"
+#include "windows/ksf/ksf_options_form.h"
 #include "windows/logbook/logbook_form.h"
 #include "windows/logbook/text_input_dialog.h"
 
@@ -12,6 +13,7 @@ namespace korvane {
 void CreateForms(Workbench& workbench) {
     workbench.Create<TAboutBox>();
     workbench.Create<Tdataeditform>();
+    workbench.Create<TLectureKSFoptionsForm>();
     workbench.Create<Tdialogaddform>();
     workbench.Create<Tdialogscaladdform>();
 
