@@ -80,6 +80,12 @@ void RequireValidSizes(int nx, int ny, int nz) {
         refuse("is larger than half this machine's memory");
 }
 
+void RequireEqualSizes(const spectre& a, const spectre& b) {
+    if (a.HasSizesOf(b)) return;
+    throw OperationError(Concat("The sizes differ: \"", a.name, "\" has ", SizesText(a), " points and \"",
+                                b.name, "\" has ", SizesText(b)));
+}
+
 std::string SizesText(int nx, int ny, int nz) {
     if (nz != 1) return Concat(nx, " × ", ny, " × ", nz);
     return ny != 1 ? Concat(nx, " × ", ny) : Concat(nx);

@@ -116,6 +116,9 @@ private:
 /// Throws OperationError for a negative size, or a grid larger than half the machine's memory.
 void RequireValidSizes(int nx, int ny, int nz);
 
+/// Throws OperationError, which names both spectra, unless their sizes are the same.
+void RequireEqualSizes(const spectre& a, const spectre& b);
+
 /// Sizes for a message: "512", "128 × 64" or "16 × 16 × 8".
 std::string SizesText(int nx, int ny, int nz);
 std::string SizesText(const spectre& spectrum);

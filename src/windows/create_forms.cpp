@@ -1,5 +1,7 @@
 #include "windows/create_forms.h"
 
+#include "windows/editor/arithmetic_dialogs.h"
+#include "windows/editor/data_edit_form.h"
 #include "windows/frame/about_box.h"
 #include "windows/frame/zonage_form.h"
 #include "windows/logbook/logbook_form.h"
@@ -9,6 +11,9 @@ namespace korvane {
 
 void CreateForms(Workbench& workbench) {
     workbench.Create<TAboutBox>();
+    workbench.Create<Tdataeditform>();
+    workbench.Create<Tdialogaddform>();
+    workbench.Create<Tdialogscaladdform>();
 
     workbench.Create<Tboitnoir>();
     workbench.Create<TenterDlg>();

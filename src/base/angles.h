@@ -1,0 +1,18 @@
+// Degrees and radians.
+#pragma once
+
+#include <numbers>
+
+namespace korvane {
+
+inline constexpr double kPi = std::numbers::pi;
+
+constexpr double ToRadians(double degrees) {
+    return degrees * (kPi / 180);
+}
+
+constexpr double ToDegrees(double radians) {
+    return radians * (180 / kPi);
+}
+
+}  // namespace korvane

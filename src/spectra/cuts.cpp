@@ -1,0 +1,120 @@
+#include "spectra/cuts.h"
+
+#include "base/angles.h"
+#include "base/error.h"
+#include "base/parallel.h"
+#include "base/text.h"
+#include "spectra/interpolation.h"
+
+namespace korvane {
+namespace {
+
+constexpr int kDegreesInTurn = 360;
+
+bool Between(double low, double value, double high) {
+    return low <= value && value <= high;
+}
+
+spectre CurveFor(const spectre& image, int size) {
+    spectre curve(size);
+    curve.typX = image.typX;
+    return curve;
+}
+
+int NearestIndex(const Axis& axis, double coordinate, char axisName) {
+    if (axis.first() == axis.last()) return 0;
+    const int index =
+        RoundToInt((coordinate - axis.first()) * (axis.size() - 1) / (axis.last() - axis.first()));
+    if (index < 0 || index >= axis.size()) {
+        throw OperationError(Concat("Cannot cut at ", axisName, " = ", coordinate, ": the axis runs from ",
+                                    axis.first(), " to ", axis.last()));
+    }
+    return index;
+}
+
+spectrepoint CurvePoint(double x, const spectrepoint& source) {
+    return {.mon = source.mon, .x = x, .y = 0, .z = 0, .value = source.value};
+}
+
+void Accumulate(spectrepoint& sum, const spectrepoint& point) {
+    sum.value += point.value;
+    sum.mon += point.mon;
+}
+
+}  // namespace
+
+spectre CutAlongX(const spectre& image, double y) {
+    spectre cut = CurveFor(image, image.nx());
+    if (image.empty()) return cut;
+    const int j = NearestIndex(Axis::Y(image), y, 'y');
+    for (int i = 0; i < image.nx(); ++i) cut(i) = CurvePoint(image(i, j).x, image(i, j));
+    return cut;
+}
+
+spectre CutAlongY(const spectre& image, double x) {
+    spectre cut = CurveFor(image, image.ny());
+    if (image.empty()) return cut;
+    const int i = NearestIndex(Axis::X(image), x, 'x');
+    for (int j = 0; j < image.ny(); ++j) cut(j) = CurvePoint(image(i, j).y, image(i, j));
+    return cut;
+}
+
+spectre ProjectOnX(const spectre& image, double ymin, double ymax) {
+    spectre projection = CurveFor(image, image.nx());
+    if (image.empty()) return projection;
+    ParallelFor(image.nx(), image.ny(), [&](int i) {
+        spectrepoint sum = projection(i);
+        sum.x = image(i, 0).x;
+        for (int j = 0; j < image.ny(); ++j) {
+            if (Between(ymin, image(i, j).y, ymax)) Accumulate(sum, image(i, j));
+        }
+        projection(i) = sum;
+    });
+    return projection;
+}
+
+spectre ProjectOnY(const spectre& image, double xmin, double xmax) {
+    spectre projection = CurveFor(image, image.ny());
+    if (image.empty()) return projection;
+    for (int j = 0; j < image.ny(); ++j) projection(j).x = image(0, j).y;
+    // Each thread takes a strip of j, wide enough for memory to be read in long runs.
+    constexpr int kStripWidening = 8;
+    ParallelBlocks(image.ny(), image.nx() / kStripWidening, [&](std::size_t begin, std::size_t end) {
+        for (int i = 0; i < image.nx(); ++i) {
+            for (auto j = static_cast<int>(begin); j < static_cast<int>(end); ++j) {
+                if (Between(xmin, image(i, j).x, xmax)) Accumulate(projection(j), image(i, j));
+            }
+        }
+    });
+    return projection;
+}
+
+double SumInRange(const spectre& curve, double xmin, double xmax) {
+    if (curve.empty()) return 0;
+    return ParallelSum(curve.nx(), 1,
+                       [&](int i) { return Between(xmin, curve(i).x, xmax) ? curve(i).value : 0; });
+}
+
+double SumInBox(const spectre& image, double xmin, double ymin, double xmax, double ymax) {
+    if (image.empty()) return 0;
+    return ParallelSum(image.size() / image.nz(), 1, [&](std::size_t index) {
+        const spectrepoint& point = image.data()[index * image.nz()];
+        return Between(xmin, point.x, xmax) && Between(ymin, point.y, ymax) ? point.value : 0;
+    });
+}
+
+double SumAll(const spectre& spectrum) {
+    return ParallelSum(spectrum.size(), 1, [&](std::size_t index) { return spectrum.data()[index].value; });
+}
+
+spectre CircularProfile(const spectre& image, double xc, double yc, double r) {
+    const Interpolator2D valueAt(image);
+    spectre profile = CurveFor(image, kDegreesInTurn);
+    for (spectrepoint& point : profile.data()) {
+        const double angle = ToRadians(point.x);
+        point.value = valueAt(xc + r * std::cos(angle), yc + r * std::sin(angle));
+    }
+    return profile;
+}
+
+}  // namespace korvane

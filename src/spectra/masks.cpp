@@ -1,0 +1,91 @@
+#include "spectra/masks.h"
+
+#include <cmath>
+
+#include "base/angles.h"
+#include "base/rounding.h"
+#include "spectra/points.h"
+
+namespace korvane {
+namespace {
+
+constexpr double kTurn = 360;
+
+/// `passes(point, i, j)` sees the point with its coordinates.
+template <typename Passes>
+spectre MaskWhere(const spectre& image, const Passes& passes) {
+    spectre mask = spectre::Unset(image.nx(), image.ny());
+    mask.typX = image.typX;
+    mask.typY = image.typY;
+    ForEachPoint(mask, [&](spectrepoint& point, int i, int j, int) {
+        const spectrepoint source = image.empty() ? ResetPoint(i, j, 0) : image(i, j);
+        const double level = passes(source, i, j) ? 1 : 0;
+        point = {.mon = level, .x = source.x, .y = source.y, .z = 0, .value = level};
+    });
+    return mask;
+}
+
+bool StrictlyBetween(double value, double a, double b) {
+    return MinOf(a, b) < value && value < MaxOf(a, b);
+}
+
+bool Beyond(double value, double a, double b) {
+    return value < MinOf(a, b) || value > MaxOf(a, b);
+}
+
+double Length(double di, double dj) {
+    return std::sqrt(di * di + dj * dj);
+}
+
+double WithinOneTurn(double angle) {
+    if (angle < 0) return angle + kTurn;
+    return angle > kTurn ? angle - kTurn : angle;
+}
+
+}  // namespace
+
+spectre MaskRectangleIn(const spectre& image, double x1, double y1, double x2, double y2) {
+    return MaskWhere(image, [=](const spectrepoint& point, int, int) {
+        return !(StrictlyBetween(point.x, x1, x2) && StrictlyBetween(point.y, y1, y2));
+    });
+}
+
+spectre MaskRectangleOut(const spectre& image, double x1, double y1, double x2, double y2) {
+    return MaskWhere(image, [=](const spectrepoint& point, int, int) {
+        return !Beyond(point.x, x1, x2) && !Beyond(point.y, y1, y2);
+    });
+}
+
+spectre MaskDiskIn(const spectre& image, double ic, double jc, double ie, double je) {
+    const double radius = Length(ie - ic, je - jc);
+    return MaskWhere(image,
+                     [=](const spectrepoint&, int i, int j) { return Length(i - ic, j - jc) > radius; });
+}
+
+spectre MaskDiskOut(const spectre& image, double ic, double jc, double ie, double je) {
+    const double radius = Length(ie - ic, je - jc);
+    return MaskWhere(image,
+                     [=](const spectrepoint&, int i, int j) { return Length(i - ic, j - jc) <= radius; });
+}
+
+spectre MaskSector(const spectre& image, double ic, double jc, double direction, double opening) {
+    spectre mask = MaskWhere(image, [=](const spectrepoint&, int i, int j) {
+        const double angle = WithinOneTurn(ToDegrees(std::atan2(i - ic, jc - j)));
+        return AngleInSector(direction - opening / 2, angle, direction + opening / 2);
+    });
+    const int i = RoundToInt(ic);
+    const int j = RoundToInt(jc);
+    if (i == ic && j == jc && mask.Contains(i, j)) {
+        mask(i, j).value = 0;
+        mask(i, j).mon = 1;
+    }
+    return mask;
+}
+
+bool AngleInSector(double start, double angle, double end) {
+    start = WithinOneTurn(start);
+    end = WithinOneTurn(end);
+    return start < end ? start <= angle && angle <= end : angle >= start || angle <= end;
+}
+
+}  // namespace korvane

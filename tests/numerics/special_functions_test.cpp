@@ -1,0 +1,97 @@
+#include "numerics/special_functions.h"
+
+#include <gmock/gmock.h>
+
+#include "base/angles.h"
+#include "numerics/quadrature.h"
+
+namespace korvane {
+namespace {
+
+using Complex = std::complex<double>;
+
+TEST(SpecialFunctions, AgreeWithScipyAtNegativeOrdersAndArguments) {
+    const struct {
+        Complex (*function)(double, double);
+        double order;
+        double x;
+        Complex expected;
+    } cases[] = {
+        {BesselJ, 1.3, 2.5, {0.530819123667793, 0}},
+        {BesselJ, -1.3, 2.5, {-0.335345883824371, 0}},
+        {BesselJ, 1.3, -2.5, {-0.312007652526744, -0.429441691986461}},
+        {BesselJ, -1.3, -2.5, {0.19711136492895, -0.271300519007603}},
+        {BesselJ, -3, -0.7, {0.00692965482675083, 0}},
+        {BesselY, 1.3, 2.5, {-0.0288476403584806, 0}},
+        {BesselY, -1.3, 2.5, {-0.41248547442031, 0}},
+        {BesselY, 1.3, -2.5, {0.0169562175661513, -0.647353536351115}},
+        {BesselY, -1.3, -2.5, {0.242452878649123, 0.727930488596744}},
+        {BesselY, -3, -0.7, {-15.8194790528196, 0.0138593096535013}},
+        {BesselI, 1.3, 2.5, {2.13208755277825, 0}},
+        {BesselI, -1.3, 2.5, {2.08935328765831, 0}},
+        {BesselI, 1.3, -2.5, {-1.2532096201194, -1.7248950636929}},
+        {BesselI, -1.3, -2.5, {-1.22809104931435, 1.69032231696874}},
+        {BesselI, -3, -0.7, {-0.007367373607628, 0}},
+        {BesselK, 1.3, 2.5, {0.0829733208886856, 0}},
+        {BesselK, -1.3, 2.5, {0.0829733208886856, 0}},
+        {BesselK, 1.3, -2.5, {-0.0487704943521004, -6.63102376593972}},
+        {BesselK, -1.3, -2.5, {-0.0487704943521004, -6.63102376593972}},
+        {BesselK, -3, -0.7, {-21.9721690256509, -0.0231452868019755}},
+        {BesselH, 1.3, 2.5, {0.530819123667794, -0.0288476403584806}},
+        {BesselH, -1.3, 2.5, {-0.335345883824371, -0.41248547442031}},
+        {BesselH, 1.3, -2.5, {0.335345883824371, -0.41248547442031}},
+        {BesselH, -1.3, -2.5, {-0.530819123667794, -0.0288476403584806}},
+        {BesselH, -3, -0.7, {-0.00692965482674946, -15.8194790528196}},
+    };
+    for (const auto& [function, order, x, expected] : cases)
+        EXPECT_LT(std::abs(function(order, x) - expected), 1e-13 * std::abs(expected)) << expected;
+
+    EXPECT_NEAR(AiryAi(1.5), 0.0717494970081053, 1e-13);
+    EXPECT_NEAR(AiryBi(1.5), 1.87894150374789, 1e-13);
+    EXPECT_NEAR(AiryAi(-4), -0.0702655329492896, 1e-13);
+    EXPECT_NEAR(AiryBi(-4), 0.392234705706999, 1e-13);
+}
+
+TEST(SpecialFunctions, HaveTheirLimitsAtZeroAndAnswerAnyArgument) {
+    EXPECT_EQ(BesselJ(0, 0), Complex(1));
+    EXPECT_EQ(BesselI(0, 0), Complex(1));
+    EXPECT_EQ(BesselJ(-2, 0), Complex(0));
+    EXPECT_EQ(BesselI(-2, 0), Complex(0));
+    EXPECT_EQ(BesselY(1, 0), Complex(-INFINITY, -INFINITY));
+    EXPECT_EQ(BesselK(1, 0), Complex(INFINITY, INFINITY));
+    EXPECT_EQ(BesselI(0.5, 1e4).real(), INFINITY);
+
+    const std::vector<double> extremes = {NAN, INFINITY, -1e300, 1e300, 1e9, -99999.5, 5000, 1e-320, 0};
+    for (const double x : extremes) {
+        EXPECT_NO_THROW(AiryAi(x));
+        EXPECT_NO_THROW(AiryBi(x));
+        for (const double order : extremes) {
+            for (const auto function : {BesselJ, BesselY, BesselI, BesselK, BesselH})
+                EXPECT_NO_THROW(function(order, x));
+        }
+    }
+}
+
+TEST(Quadrature, EachRuleIsExactUpToItsDegree) {
+    const Integrand power = [](double x, const IntegrandParameters& p) { return std::pow(x, p.p6); };
+    for (const int n : {2, 3, 4, 5, 6, 10, 15}) {
+        for (double degree = 0; degree < 2 * n; ++degree)
+            EXPECT_NEAR(GaussLegendreIntegrate(n, power, 0, 1, {.p6 = degree}), 1 / (degree + 1), 1e-14) << n;
+    }
+    EXPECT_THAT([&] { GaussLegendreIntegrate(8, power, 0, 1); },
+                testing::ThrowsMessage<EQuadratureError>("GaussLegendre:  8-point formula not implemented."));
+}
+
+TEST(Quadrature, FollowsOscillations) {
+    constexpr double kQ = 200;
+    const IntegrandParameters sphere{.p1 = kQ / 2, .p2 = 2, .p4 = 3};
+    EXPECT_NEAR(IntegrateOscillating(15, PercusYevickIntegrand, 0, 1, kQ, sphere),
+                3 * (std::sin(kQ) - kQ * std::cos(kQ)) / (kQ * kQ * kQ), 1e-15);
+
+    const Integrand sine = [](double x, const IntegrandParameters&) { return std::sin(x); };
+    EXPECT_NEAR(IntegrateOscillating(15, sine, 0, kPi, -1), 2, 1e-14);
+    EXPECT_THROW(IntegrateOscillating(15, sine, 0, 1, INFINITY), OperationError);
+}
+
+}  // namespace
+}  // namespace korvane

@@ -1,0 +1,157 @@
+#include <gmock/gmock.h>
+
+#include "base/angles.h"
+#include "base/error.h"
+#include "spectra/cuts.h"
+#include "spectra/flips.h"
+#include "spectra/interpolation.h"
+#include "spectra/masks.h"
+#include "spectra/points.h"
+#include "spectra/regrouping.h"
+#include "support/spectra.h"
+
+namespace korvane {
+namespace {
+
+using testing::DoubleNear;
+using testing::ElementsAre;
+using testing::Pointwise;
+
+/// Values 10 i + j, at x = 1 + 2 i and y = j / 2.
+spectre Ramp(int nx, int ny) {
+    spectre image(nx, ny);
+    image.typX = "qx";
+    ForEachPoint(image, [](spectrepoint& point, int i, int j, int) {
+        point = {.mon = 2, .x = 1 + 2.0 * i, .y = j / 2.0, .z = 0, .value = 10.0 * i + j};
+    });
+    return image;
+}
+
+/// One word for each j, one digit for each i.
+std::string Picture(const spectre& mask) {
+    std::string picture;
+    for (int j = 0; j < mask.ny(); ++j) {
+        if (j > 0) picture += ' ';
+        for (int i = 0; i < mask.nx(); ++i) picture += mask(i, j).value == 1 ? '1' : '0';
+    }
+    return picture;
+}
+
+TEST(Interpolation, CurvesRunEitherWayAndHoldTheirEnds) {
+    for (const spectre& curve : {Curve({10, 20, 40}, {0, 1, 5}), Curve({40, 20, 10}, {5, 1, 0})}) {
+        for (const auto& [x, value] :
+             {std::pair{-1.0, 10}, {0, 10}, {0.5, 15}, {1, 20}, {2, 25}, {5, 40}, {9, 40}})
+            EXPECT_EQ(Interpolate1D(curve, x), value) << x;
+    }
+    // On an axis that turns back, the first crossing counts.
+    EXPECT_EQ(Interpolate1D(Curve({0, 8, 100, 100, 100}, {0, 4, 1, 3, 5}), 3), 6);
+}
+
+TEST(Interpolation, ImagesAreZeroOutsideAndVolumesExtrapolate) {
+    const spectre image = Ramp(3, 4);
+    EXPECT_DOUBLE_EQ(Interpolate2D(image, 3.5, 0.75), 14);
+    EXPECT_EQ(Interpolate2D(image, 5, 1.5), 23);
+    EXPECT_EQ(Interpolate2D(image, 5.001, 1), 0);
+    EXPECT_EQ(Interpolate2D(image, 3, NAN), 0);
+    EXPECT_EQ(Interpolate2D(Ramp(3, 1), 3, 0), 0);
+
+    spectre volume(3, 3, 3);
+    ForEachPoint(volume, [](spectrepoint& point, int i, int j, int k) { point.value = i * j * k + i * i; });
+    EXPECT_DOUBLE_EQ(Interpolate3D(volume, 1.5, 0.5, 0.25), 0.1875 + 2.5);
+    EXPECT_DOUBLE_EQ(Interpolate3D(volume, 3, -1, 4), -12 + 7);
+}
+
+TEST(Cuts, TakeTheNearestLineWithHalvesToEven) {
+    const spectre image = Ramp(2, 5);
+    EXPECT_THAT(ValuesOf(CutAlongX(image, 1.25)), ElementsAre(2, 12));
+    EXPECT_THAT(ValuesOf(CutAlongX(image, 1.75)), ElementsAre(4, 14));
+    const spectre cut = CutAlongY(image, 2.9);
+    EXPECT_EQ(cut(3), (spectrepoint{.mon = 2, .x = 1.5, .value = 13}));
+    EXPECT_EQ(cut.typX, "qx");
+    EXPECT_THROW(CutAlongX(image, 2.5), OperationError);
+    EXPECT_THROW(CutAlongY(image, NAN), OperationError);
+}
+
+TEST(Cuts, ProjectionsAndSumsIncludeTheirBounds) {
+    const spectre image = Ramp(3, 4);
+    EXPECT_EQ(ProjectOnX(image, 0.5, 1)(2), (spectrepoint{.mon = 5, .x = 5, .value = 43}));
+    EXPECT_EQ(ProjectOnY(image, 3, 5)(1), (spectrepoint{.mon = 5, .x = 0.5, .value = 32}));
+    EXPECT_EQ(SumInRange(image, 3, 5), 30);
+    EXPECT_EQ(SumInBox(image, 3, 0.5, 5, 1), 11 + 12 + 21 + 22);
+    EXPECT_EQ(SumAll(image), 138);
+
+    const spectre profile = CircularProfile(image, 3, 0.75, 0.5);
+    EXPECT_NEAR(profile(0).value, 14, 1e-12);
+    EXPECT_NEAR(profile(90).value, 12.5, 1e-12);
+}
+
+TEST(RadialAverage, AveragesCountedPointsAndGivesEmptyRingsTheirRadius) {
+    spectre image = Image(5, 5, [](int i, int j) { return (i - 2) * (i - 2) + (j - 2) * (j - 2); });
+    image(2, 1).mon = 0;
+    const spectre curve = RadialAverage(image, 2, 2, 0.5);
+    EXPECT_THAT(FieldOf(curve, &spectrepoint::x), ElementsAre(0, 0.5, 1, 1.5, 2, 2.5));
+    EXPECT_THAT(ValuesOf(curve), ElementsAre(0, 0, 1, 2, (4 * 4 + 8 * 5) / 12.0, 0));
+    EXPECT_THAT(FieldOf(curve, &spectrepoint::mon), ElementsAre(2, 1, 4 / 3.0, 1.25, 13 / 12.0, 1));
+
+    EXPECT_TRUE(RadialAverage(image, 5, 2, 1).empty());
+    EXPECT_THROW(RadialAverage(image, 2, 2, 0), OperationError);
+    EXPECT_THROW(RadialAverage(image, 2, 2, 1e-300), OperationError);
+}
+
+TEST(RegroupInQ, BinsByScatteringAngleThroughAMask) {
+    // Pixels as large as the distance: the beam's neighbours lie at 45 degrees, the far one at 63.4.
+    spectre image = Curve({7, 3, 100, 5});
+    image.name = "run";
+    spectlist images("2D");
+    images.Store("stop", Curve({1, 1, 0.5, 1}));
+    QRegrouping settings{.X0 = 2, .Y0 = 0, .bins = 4, .lambda = 2, .delta = 1, .distance = 1};
+
+    const spectre curve = RegroupInQ(image, images, "stop", settings);
+    const double step = 2 * kPi * std::sin(std::atan(2) / 2) / 4;
+    EXPECT_THAT(FieldOf(curve, &spectrepoint::x),
+                Pointwise(DoubleNear(1e-12), {0.0, step, 2 * step, 3 * step, 4 * step}));
+    EXPECT_THAT(ValuesOf(curve), ElementsAre(0, 0, 0, 4, 7));
+    EXPECT_EQ(curve.comment, "Somme PA de : run, masque : stop");
+    EXPECT_EQ(curve.params[3], (spectreparam{"Masque", 1}));
+    EXPECT_EQ(RegroupInQ(image, images, "none", settings)(0).value, 100);
+
+    EXPECT_THROW(RegroupInQ(Curve({1, 2, 3}), images, "stop", settings), OperationError);
+    settings.lambda = 0;
+    EXPECT_THROW(RegroupInQ(image, images, "", settings), OperationError);
+    settings.X0 = 4;
+    EXPECT_THAT(ValuesOf(RegroupInQ(image, images, "", settings)), ElementsAre(0));
+}
+
+TEST(Flips, MoveValuesButNotCoordinates) {
+    spectre image = Ramp(3, 2);
+    image(0, 0).mon = 7;
+    FlipX(image);
+    EXPECT_THAT(ValuesOf(image), ElementsAre(20, 21, 10, 11, 0, 1));
+    FlipY(image);
+    EXPECT_EQ(image(2, 1), (spectrepoint{.mon = 7, .x = 5, .y = 0.5, .value = 0}));
+}
+
+TEST(Masks, DrawTheirShapes) {
+    const spectre image = Ramp(5, 4);
+    EXPECT_EQ(Picture(MaskRectangleIn(image, 7, 0, 3, 1)), "11111 11011 11111 11111");
+    EXPECT_EQ(Picture(MaskRectangleOut(image, 7, 0, 3, 1)), "01110 01110 01110 00000");
+    EXPECT_EQ(Picture(MaskDiskIn(image, 2, 1, 3, 1)), "11011 10001 11011 11111");
+    EXPECT_EQ(Picture(MaskDiskOut(image, 2, 1, 3, 1)), "00100 01110 00100 00000");
+    EXPECT_EQ(Picture(MaskSector(image, 2, 2, 0, 90)), "11111 01110 00000 00000");
+    EXPECT_EQ(Picture(MaskSector(image, 2, 2, 90, 90)), "00001 00011 00011 00011");
+    EXPECT_EQ(MaskSector(image, 2, 2, 90, 90)(2, 2), (spectrepoint{.mon = 1, .x = 5, .y = 1, .value = 0}));
+}
+
+TEST(Geometry, AcceptsSpectraWithoutPoints) {
+    for (spectre empty : {spectre(0, 3), spectre(3, 0), spectre(3, 3, 0)}) {
+        EXPECT_EQ(Interpolate1D(empty, 1) + Interpolate2D(empty, 1, 1) + Interpolate3D(empty, 1, 1, 1), 0);
+        EXPECT_EQ(SumInRange(empty, 0, 9) + SumInBox(empty, 0, 0, 9, 9), 0);
+        EXPECT_EQ(SumAll(CutAlongX(empty, 0)) + SumAll(ProjectOnY(empty, 0, 9)), 0);
+        EXPECT_TRUE(RadialAverage(empty, 0, 0, 1).empty());
+        EXPECT_EQ(MaskSector(empty, 0, 0, 0, 90).nx(), empty.nx());
+        FlipX(empty);
+    }
+}
+
+}  // namespace
+}  // namespace korvane

@@ -1,0 +1,108 @@
+#include "support/workbench_test.h"
+#include "windows/editor/arithmetic_dialogs.h"
+#include "windows/editor/data_edit_form.h"
+
+namespace korvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Editor : public WorkbenchTest {
+protected:
+    QString Names() {
+        QStringList names;
+        for (int index = 0; index < combo.count(); ++index) names << combo.itemText(index);
+        return names.join(' ');
+    }
+
+    QString RowText(int row) {
+        QStringList cells{grid.headerData(row, Qt::Vertical).toString()};
+        for (int column = 0; column < grid.columnCount(); ++column)
+            cells << grid.index(row, column).data().toString();
+        return cells.join(' ');
+    }
+
+    Tdataeditform& editor = Open<Tdataeditform>();
+    QComboBox& combo = Find<QComboBox>(editor, "ComboBox1");
+    QAbstractItemModel& grid = *Find<QTableView>(editor, "GridMesData").model();
+};
+
+TEST_F(Editor, ShowsCurvesAndImagesAndFollowsAFormula) {
+    EXPECT_EQ(Names(), "C1H C1V C2H C2V PH PV");
+    Pick(editor, "ComboBox1", "C1H");
+    EXPECT_EQ(Find<QLineEdit>(editor, "EditX").text(), "512");
+    EXPECT_EQ(grid.rowCount(), 512);
+    EXPECT_EQ(RowText(3), "3 3.00 0.00 1.00");
+
+    workbench().spectra2D().Store("b", Image(3, 2, [](int i, int j) { return i + j / 4.0; }));
+    Choose(editor, "CHoix1D2D", "2D");
+    Pick(editor, "ComboBox1", "b");
+    Enter(editor, "Edit1", "b=b*2");
+    EXPECT_EQ(Names(), "ACDOWN ACUP b RAND");
+    EXPECT_EQ(RowText(1), "1 0.50 2.50 4.50");
+
+    workbench().spectra2D().NewSpectrum("b", 1, 2);
+    EXPECT_EQ(RowText(1), "1 0.00  ");
+    Click(editor, "SpeedButton5");
+    EXPECT_EQ(Names(), "ACDOWN ACUP RAND");
+    EXPECT_EQ(grid.rowCount(), 0);
+}
+
+TEST_F(Editor, RenamesAsTheUserTypesButNeverToATakenName) {
+    const spectre& spectrum = workbench().spectra1D().Get("PV");
+    Pick(editor, "ComboBox1", "PV");
+    Enter(editor, "Editnom", "PH2");
+    Type(editor, "Editcom", "night run");
+    EXPECT_EQ(spectrum.name, "PH2");
+    EXPECT_EQ(spectrum.comment, "night run");
+    EXPECT_EQ(Names(), "C1H C1V C2H C2V PH PH2");
+
+    Enter(editor, "Editnom", "ph");
+    EXPECT_THAT(dialogs.TakeMessages(), ElementsAre(HasSubstr("already named")));
+    EXPECT_EQ(spectrum.name, "p");
+    EXPECT_EQ(Find<QLineEdit>(editor, "Editnom").text(), combo.currentText());
+}
+
+TEST_F(Editor, SavesAndOpensIntoTheListThatTheFileNames) {
+    workbench().spectra1D().Store("a/b", Curve({4, 5})).typY = "double";
+    Pick(editor, "ComboBox1", "a/b");
+    Click(editor, "SpeedButton2");
+
+    Choose(editor, "CHoix1D2D", "2D");
+    dialogs.WillChooseFile(folder / "a_b.spe");
+    Click(editor, "SpeedButton4");
+    EXPECT_THAT(ValuesOf(workbench().spectra1D().Get("a_b")), ElementsAre(4, 5));
+}
+
+using ArithmeticDialogs = WorkbenchTest;
+
+TEST_F(ArithmeticDialogs, CalculateOrSayWhyNot) {
+    spectlist& images = workbench().spectra2D();
+    images.Store("A", Curve({6}));
+    images.Store("B", Curve({2}));
+    auto& between = workbench().form<Tdialogaddform>();
+    auto& scalar = workbench().form<Tdialogscaladdform>();
+    for (const auto& [symbol, expected] : {std::pair{"+", 8}, {"-", 4}, {"*", 12}, {"/", 3}}) {
+        for (const auto& [dialog, box, operand] :
+             {std::tuple<ArithmeticDialog*, QString, QString>{&between, "spectre2", "B"},
+              {&scalar, "scalarBox", "2"}}) {
+            images.DeleteByName("C");
+            dialog->ShowOperation(symbol);
+            Pick(*dialog, "spectre1", "A");
+            Type(*dialog, box, operand);
+            Type(*dialog, "spectre3", "C");
+            Click(*dialog, "calculer");
+            EXPECT_THAT(ValuesOf(images.Get("C")), ElementsAre(expected)) << symbol;
+        }
+    }
+
+    Type(scalar, "scalarBox", "0");
+    Click(scalar, "calculer");
+    EXPECT_THAT(dialogs.TakeMessages(), ElementsAre("Cannot divide \"A\" by 0"));
+    Click(scalar, "annuler");
+    EXPECT_TRUE(scalar.isMinimized());
+}
+
+}  // namespace
+}  // namespace korvane
