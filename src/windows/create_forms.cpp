@@ -2,6 +2,7 @@
 
 #include "windows/editor/arithmetic_dialogs.h"
 #include "windows/editor/data_edit_form.h"
+#include "windows/fitting/fitting_form.h"
 #include "windows/frame/about_box.h"
 #include "windows/frame/zonage_form.h"
 #include "windows/logbook/logbook_form.h"
@@ -11,6 +12,7 @@ namespace korvane {
 
 void CreateForms(Workbench& workbench) {
     workbench.Create<TAboutBox>();
+    workbench.Create<TFittingForm>();
     workbench.Create<Tdataeditform>();
     workbench.Create<Tdialogaddform>();
     workbench.Create<Tdialogscaladdform>();
