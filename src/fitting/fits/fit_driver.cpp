@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/error.h"
+#include "base/rounding.h"
 
 namespace korvane {
 
@@ -21,6 +22,11 @@ MeasuredPoints::MeasuredPoints(const spectre& data, Dimension dimension) {
             place.push_back(static_cast<std::size_t>(i) * ny + j);
         }
     }
+}
+
+std::size_t MeasuredPoints::LoopCost(double pointCost) const {
+    constexpr double kLeastParallelCost = 2e6;
+    return pointCost * size() < kLeastParallelCost ? 1 : TruncateToInt(pointCost);
 }
 
 Minimum FitInRuns(const ScalarField& objective, const TVector& start, const FitSettings& settings, int runs,

@@ -42,6 +42,7 @@ void ActivityPanel::RunAlone(const Handler& work) {
     if (isRunning_) throw OperationError("A fit or test is still running: wait for it, or press STOP");
     const QScopedValueRollback running(isRunning_, true);
     fitStopFlag = false;
+    ProgressBar->setValue(0);
     work();
 }
 
