@@ -11,3 +11,8 @@ def _three_columns(size):
 def numpy_savetxt():
     table = _three_columns(1024)
     return lambda: numpy.savetxt(scratch_path("image.txt"), table, fmt="%.15g", delimiter="\t")
+
+
+def numpy_loadtxt():
+    numpy_savetxt()()
+    return lambda: numpy.loadtxt(scratch_path("image.txt"), delimiter="\t")

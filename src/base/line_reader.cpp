@@ -28,13 +28,18 @@ std::string_view LineReader::TakeRawLine() {
     return line;
 }
 
-std::string_view LineReader::NextLine() {
+std::string_view LineReader::NextUndecodedLine() {
     ++lineNumber_;
     if (AtEnd()) Fail("the file ends before this line");
 
     std::string_view line = TakeRawLine();
     if (line.ends_with('\r')) line.remove_suffix(1);
     if (lineNumber_ == 1 && line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
+    return line;
+}
+
+std::string_view LineReader::NextLine() {
+    const std::string_view line = NextUndecodedLine();
     if (IsValidUtf8(line)) return line;
     converted_ = FromWindows1252(line);
     return converted_;
@@ -51,7 +56,7 @@ int LineReader::NextInteger() {
 }
 
 NumberLine LineReader::NextNumbers(int needed) {
-    NumberLine numbers = ParseNumberLine(NextLine());
+    NumberLine numbers = ParseNumberLine(NextUndecodedLine());
     for (int field = 1; field <= needed; ++field) {
         if (!numbers.Has(field)) Fail(Concat("field ", field, " is missing or is not a number"));
     }

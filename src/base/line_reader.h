@@ -41,6 +41,8 @@ public:
 private:
     std::uint64_t RemainingBytes() const { return file_.remaining() + (buffer_.size() - start_); }
     std::string_view TakeRawLine();
+    /// Enough for numbers, which read the same in both encodings.
+    std::string_view NextUndecodedLine();
 
     InputFile file_;
     std::string buffer_;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <vector>
+
+#include "base/text.h"
 
 namespace korvane {
 namespace {
@@ -55,6 +58,19 @@ std::string NativePath(std::string path) {
 std::string AsFileName(std::string name) {
     std::ranges::replace_if(name, IsSeparator, '_');
     return name;
+}
+
+std::optional<std::string> FindNumberedFile(const std::string& folder, int number) {
+    const std::string digits = std::to_string(number);
+    std::vector<std::string> matches;
+    std::error_code absentFolder;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, absentFolder)) {
+        const std::string name = entry.path().filename();
+        if (name.find(digits) != name.npos && TestFileExists(entry.path())) matches.push_back(name);
+    }
+    if (matches.empty()) return std::nullopt;
+    return JoinPath(
+        folder, std::ranges::min(matches, {}, [](const std::string& name) { return ToUpper(name) + name; }));
 }
 
 }  // namespace korvane

@@ -1,6 +1,7 @@
 // File names. A path is a UTF-8 string in which both "/" and "\" separate folders.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,5 +26,8 @@ std::string NativePath(std::string path);
 
 /// A spectrum's name made fit to be one file's name: folder separators become "_".
 std::string AsFileName(std::string name);
+
+/// The path of the first file of the folder, in alphabetical order, whose name contains the number's digits.
+std::optional<std::string> FindNumberedFile(const std::string& folder, int number);
 
 }  // namespace korvane

@@ -26,4 +26,8 @@ void RequireGrid(const LineReader& file, int nx, int ny, int nz) {
     file.RequireRoomFor(CountPoints(file, nx, ny, nz));
 }
 
+void RequireSparseGrid(const LineReader& file, int nx, int ny) {
+    CountPoints(file, nx, ny, 1);
+}
+
 }  // namespace korvane

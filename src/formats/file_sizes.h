@@ -9,5 +9,7 @@ namespace korvane {
 /// Throws FileError unless a spectrum may have these sizes and the rest of the file can hold its points.
 void RequireGrid(const InputFile& file, int nx, int ny, int nz, double bytesPerPoint);
 void RequireGrid(const LineReader& file, int nx, int ny, int nz);
+/// For a file that need not list every point: only the sizes are checked.
+void RequireSparseGrid(const LineReader& file, int nx, int ny);
 
 }  // namespace korvane

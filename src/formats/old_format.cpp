@@ -105,4 +105,10 @@ void LoadOldFormat(spectre& spectrum, const std::string& path) {
     spectrum = std::move(result);
 }
 
+void LoadOldCurve(spectre& spectrum, const std::string& path) {
+    LoadOldFormat(spectrum, path);
+    ForEachPoint(spectrum, [](spectrepoint& point, int i, int /*j*/, int /*k*/) { point.x = i; });
+    spectrum.typX = "raw";
+}
+
 }  // namespace korvane

@@ -19,4 +19,7 @@ void SaveAll(const spectlist& list, User& user);
 /// monitor.
 void LoadOldFormat(spectre& spectrum, const std::string& path);
 
+/// The same for a file that holds a curve: x becomes the index, and typX "raw".
+void LoadOldCurve(spectre& spectrum, const std::string& path);
+
 }  // namespace korvane

@@ -29,6 +29,7 @@ std::vector<std::string> Execute(FileDialog& state, QWidget* parent, QFileDialog
     // The desktops' own dialogs match patterns by case, and instruments write "RUN.DAT" as often as
     // "run.dat".
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !state.confirmsOverwrite);
     dialog.setFileMode(mode);
     dialog.setAcceptMode(mode == QFileDialog::AnyFile ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setDirectory(hasFolder ? state.initialFolder : QDir::currentPath());

@@ -22,6 +22,7 @@ struct FileDialog {
     QString defaultExtension;  ///< without its point; added to a name typed without one
     QString initialFolder;     ///< when empty or absent, the current folder
     QString fileName;          ///< proposed name; follows the user's choice
+    bool confirmsOverwrite = true;
 
     /// The chosen path, or nothing when the user cancels.
     std::optional<std::string> Open(QWidget* parent);

@@ -34,6 +34,10 @@ void ShowMessage(const QString& text) {
     ShowBox(QMessageBox::Information, text, QMessageBox::Ok);
 }
 
+void ShowWarning(const QString& text) {
+    ShowBox(QMessageBox::Warning, text, QMessageBox::Ok);
+}
+
 void ShowError(const QString& text) {
     ShowBox(QMessageBox::Critical, text, QMessageBox::Ok);
 }

@@ -11,6 +11,7 @@ namespace korvane {
 
 /// Modal boxes titled with the program's name. Their text is never read as markup.
 void ShowMessage(const QString& text);
+void ShowWarning(const QString& text);
 void ShowError(const QString& text);
 /// Yes or No, with a warning icon. No is the default.
 bool AskYesNo(const QString& question);

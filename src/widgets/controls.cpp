@@ -79,6 +79,13 @@ QAction* AddItem(QWidget* parent, const QString& name, const QString& caption, c
     return HandledOrDisabled(item, &QAction::triggered, onClick);
 }
 
+QAction* AddCheckItem(QWidget* parent, const QString& name, const QString& caption, bool checked) {
+    QAction* item = AddItem(parent, name, caption, [] {});
+    item->setCheckable(true);
+    item->setChecked(checked);
+    return item;
+}
+
 std::string TextOf(const QLineEdit* box) {
     return box->text().toStdString();
 }

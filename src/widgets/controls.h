@@ -48,6 +48,8 @@ QGroupBox* Group(const QString& name, const QString& title, QLayout* layout);
 /// `parent` is a menu bar or a menu.
 QMenu* AddMenu(QWidget* parent, const QString& name, const QString& caption);
 QAction* AddItem(QWidget* parent, const QString& name, const QString& caption, const Handler& onClick = {});
+/// An item whose click toggles its check mark.
+QAction* AddCheckItem(QWidget* parent, const QString& name, const QString& caption, bool checked);
 
 /// The text of an edit box, or of a combo box, for the engine.
 std::string TextOf(const QLineEdit* box);

@@ -52,8 +52,13 @@ TEST(NumberText, ReadsWholeTextsOnly) {
 
 TEST(NumberText, LinesSplitAtBlanksTabsAndCommas) {
     const std::pair<const char*, std::vector<double>> cases[] = {
-        {"1 2,3\t4", {1, 2, 3, 4}}, {"  1,  2", {1, 2}}, {"1,,2", {1, 0, 2}},
-        {"1 ,2", {1, 0, 2}},        {"1 2 ", {1, 2, 0}}, {"   ", {0}},
+        {"1 2,3\t4", {1, 2, 3, 4}},
+        {"  1,  2", {1, 2}},
+        {"1,,2", {1, 0, 2}},
+        {"1 ,2", {1, 0, 2}},
+        {"1 2 ", {1, 2, 0}},
+        {"   ", {0}},
+        {"007 12345678901 +3 4e1 1e999", {7, 12345678901, 3, 40, INFINITY}},
     };
     for (const auto& [line, expected] : cases) {
         const NumberLine numbers = ParseNumberLine(line);
@@ -63,6 +68,7 @@ TEST(NumberText, LinesSplitAtBlanksTabsAndCommas) {
     }
     EXPECT_EQ(ParseNumberLine("")[1], -9999);
     EXPECT_FALSE(ParseNumberLine("1 x 3").Has(2));
+    EXPECT_FALSE(ParseNumberLine("1 2x 3").Has(2));
     EXPECT_EQ(ParseNumberLine(std::string(1000, ',')).count(), 256);
 }
 

@@ -1,0 +1,283 @@
+#include "plot/chart_1d.h"
+
+#include <qcustomplot.h>
+
+#include "platform/qt_text.h"
+#include "plot/series_painter.h"
+
+namespace korvane {
+namespace {
+
+constexpr const char* kErrorCaption = "MAX/MIN VALUES INCONSISTENT";
+constexpr int kLongestLegendPixels = 180;
+constexpr int kLegendColumns = 4;
+
+AxisScale ScaleOf(const QCPAxis& axis) {
+    const QCPRange range = axis.range();
+    return {{range.lower, range.upper},
+            axis.scaleType() == QCPAxis::stLogarithmic,
+            axis.coordToPixel(range.lower),
+            axis.coordToPixel(range.upper)};
+}
+
+/// Divides each decade in five, at 2, 4, 6 and 8.
+class DecadeTicker : public QCPAxisTickerLog {
+    QVector<double> createSubTickVector(int /*count*/, const QVector<double>& ticks) override {
+        QVector<double> subTicks;
+        for (qsizetype n = 1; n < ticks.size(); ++n) {
+            if (!qFuzzyCompare(ticks[n], 10 * ticks[n - 1])) continue;
+            for (const double multiple : {2, 4, 6, 8}) subTicks << multiple * ticks[n - 1];
+        }
+        return subTicks;
+    }
+};
+
+void SetUpAxis(QCPAxis& axis, const ChartAxis& settings, ValueRange range) {
+    const bool logarithmic = settings.LogScale && range.min > 0;
+    axis.setScaleType(logarithmic ? QCPAxis::stLogarithmic : QCPAxis::stLinear);
+    axis.setTicker(QSharedPointer<QCPAxisTicker>(logarithmic ? new DecadeTicker : new QCPAxisTicker));
+    axis.setRange(range.min, range.max);
+    // Enough digits to tell neighbouring ticks apart, however far the zoom has gone.
+    const double size = std::max(std::abs(range.min), std::abs(range.max));
+    axis.setNumberPrecision(std::max(5, 3 + static_cast<int>(std::log10(size / (range.max - range.min)))));
+}
+
+class SeriesPlottable : public QCPAbstractPlottable {
+public:
+    SeriesPlottable(QCustomPlot& plot, const ChartSeries& series)
+        : QCPAbstractPlottable(plot.xAxis, plot.yAxis), series_(series) {}
+
+    // Selecting and scaling are not left to the library.
+    double selectTest(const QPointF&, bool, QVariant*) const override { return -1; }
+    QCPRange getKeyRange(bool& found, QCP::SignDomain) const override { return NoRange(found); }
+    QCPRange getValueRange(bool& found, QCP::SignDomain, const QCPRange&) const override {
+        return NoRange(found);
+    }
+
+private:
+    static QCPRange NoRange(bool& found) {
+        found = false;
+        return {};
+    }
+
+    void draw(QCPPainter* painter) override {
+        PaintSeries(*painter, series_, keyAxis()->axisRect()->rect(), ScaleOf(*keyAxis()),
+                    ScaleOf(*valueAxis()));
+    }
+
+    void drawLegendIcon(QCPPainter* painter, const QRectF& area) const override {
+        PaintSeriesSample(*painter, series_.style, area);
+    }
+
+    const ChartSeries& series_;
+};
+
+}  // namespace
+
+/// Lays out and draws the chart, but only when it is about to be seen or asked for a position.
+class TChart1D::Canvas : public QCustomPlot {
+public:
+    explicit Canvas(TChart1D& chart) : chart_(chart) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setAutoAddPlottableToLegend(false);
+        for (const ChartSeries& series : chart.model().series) new SeriesPlottable(*this, series);
+        SetUpAxes();
+        SetUpHeading();
+        SetUpMarks();
+    }
+
+    void Invalidate() {
+        stale_ = true;
+        update();
+    }
+
+    void Refresh() {
+        if (!std::exchange(stale_, false)) return;
+        setViewport(rect());
+        ApplyModel();
+        replot(rpQueuedRefresh);
+    }
+
+private:
+    void paintEvent(QPaintEvent* event) override {
+        Refresh();
+        QCustomPlot::paintEvent(event);
+    }
+
+    void resizeEvent(QResizeEvent* /*event*/) override { Invalidate(); }
+
+    void SetUpAxes() {
+        axisRect()->setupFullAxesBox();
+        for (QCPAxis* axis : {xAxis, yAxis}) {
+            axis->setNumberFormat("gbc");
+            axis->grid()->setPen(QPen(QColor(222, 226, 231), 0));
+            axis->grid()->setZeroLinePen(QPen(QColor(160, 166, 174), 0));
+        }
+        // The opposite axes are set up with their twins, scale first, rather than following their range.
+        xAxis->disconnect(xAxis2);
+        yAxis->disconnect(yAxis2);
+        axisRect()->setMinimumMargins({15, 6, 20, 15});
+    }
+
+    void SetUpHeading() {
+        QFont bold = font();
+        bold.setBold(true);
+        title_ = new QCPTextElement(this, QString(), bold);
+        legend->setVisible(true);
+        legend->setBorderPen(Qt::NoPen);
+        legend->setFillOrder(QCPLayoutGrid::foColumnsFirst);
+        legend->setWrap(kLegendColumns);
+        legend->setIconSize(18, 12);
+        legend->setRowSpacing(0);
+        legend->setMargins({60, 0, 20, 0});
+
+        plotLayout()->setRowSpacing(0);
+        for (QCPLayoutElement* element : std::initializer_list<QCPLayoutElement*>{legend, title_}) {
+            plotLayout()->insertRow(0);
+            plotLayout()->addElement(0, 0, element);
+            plotLayout()->setRowStretchFactor(0, 0.001);
+        }
+    }
+
+    void SetUpMarks() {
+        for (const Mark mark : {kRedMark, kBlueMark}) {
+            const QColor colour = mark == kRedMark ? Qt::red : Qt::blue;
+            markLines_[mark] = new QCPItemLine(this);
+            markLines_[mark]->setPen(QPen(colour, 1, Qt::DashLine));
+            markLines_[mark]->setAntialiased(false);
+            for (QCPItemPosition* end : markLines_[mark]->positions())
+                end->setTypeY(QCPItemPosition::ptAxisRectRatio);
+
+            auto* caption = markCaptions_[mark] = new QCPItemText(this);
+            caption->setText(QString::number(mark + 1));
+            caption->setColor(colour);
+            caption->setPadding({4, 6, 4, 0});
+            caption->setPositionAlignment(Qt::AlignTop | (mark == kRedMark ? Qt::AlignLeft : Qt::AlignRight));
+            caption->position->setParentAnchor(markLines_[mark]->start);
+            caption->position->setCoords(0, 0);
+        }
+        errorCaption_ = new QCPItemText(this);
+        errorCaption_->setText(kErrorCaption);
+        errorCaption_->position->setType(QCPItemPosition::ptAxisRectRatio);
+        errorCaption_->position->setCoords(0.5, 0.5);
+    }
+
+    void ApplyModel() {
+        const ChartModel& model = chart_.model();
+        const bool consistent = chart_.ranges().IsConsistent();
+        const ChartRanges ranges = consistent ? chart_.ranges() : ChartRanges{{0, 1}, {0, 1}};
+
+        title_->setText(model.GraphTitle);
+        title_->setMaximumSize(QWIDGETSIZE_MAX, model.GraphTitle.isEmpty() ? 2 : 30);
+        title_->setMinimumSize(1, model.GraphTitle.isEmpty() ? 2 : 30);
+        errorCaption_->setVisible(!consistent);
+        ApplyAxis(*xAxis, *xAxis2, model.XAxis, ranges.x, consistent);
+        ApplyAxis(*yAxis, *yAxis2, model.YAxis, ranges.y, consistent);
+
+        legend->clearItems();
+        for (int n = 0; n < ChartModel::kSeriesCount; ++n)
+            ApplySeries(*plottable(n), model.series[n], consistent);
+        for (const Mark mark : {kRedMark, kBlueMark}) {
+            const double x = chart_.MarkX(mark);
+            const bool inView = consistent && x >= ranges.x.min && x <= ranges.x.max;
+            markLines_[mark]->setVisible(inView);
+            markCaptions_[mark]->setVisible(inView);
+            markLines_[mark]->start->setCoords(x, 0);
+            markLines_[mark]->end->setCoords(x, 1);
+        }
+    }
+
+    static void ApplyAxis(QCPAxis& axis, QCPAxis& opposite, const ChartAxis& settings, ValueRange range,
+                          bool labelled) {
+        SetUpAxis(axis, settings, range);
+        SetUpAxis(opposite, settings, range);
+        axis.setLabel(settings.Title);
+        axis.setTickLabels(labelled);
+        axis.grid()->setVisible(settings.GridLines && labelled);
+    }
+
+    void ApplySeries(QCPAbstractPlottable& drawing, const ChartSeries& series, bool drawn) {
+        drawing.setVisible(series.Active && drawn);
+        if (!series.Active || series.data.name.empty()) return;
+        const int room = std::min(kLongestLegendPixels, width() / (kLegendColumns + 2));
+        drawing.setName(fontMetrics().elidedText(ToQt(series.data.name), Qt::ElideMiddle, room));
+        drawing.addToLegend();
+    }
+
+    TChart1D& chart_;
+    bool stale_ = true;
+    QCPTextElement* title_ = nullptr;
+    QCPItemText* errorCaption_ = nullptr;
+    std::array<QCPItemLine*, 2> markLines_{};
+    std::array<QCPItemText*, 2> markCaptions_{};
+};
+
+TChart1D::TChart1D(const QString& name) : canvas_(new Canvas(*this)) {
+    setObjectName(name);
+    setMinimumSize(320, 240);
+    setMouseTracking(true);
+    setCursor(Qt::CrossCursor);
+    // The right button moves the blue cursor.
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    setLayout(new QVBoxLayout);
+    layout()->setContentsMargins(0, 0, 0, 0);
+    layout()->addWidget(canvas_);
+}
+
+ChartModel& TChart1D::Change() {
+    ranges_.reset();
+    canvas_->Invalidate();
+    return model_;
+}
+
+const ChartRanges& TChart1D::ranges() const {
+    if (!ranges_) ranges_ = model_.Ranges();
+    return *ranges_;
+}
+
+double TChart1D::MarkX(Mark mark) const {
+    return marks_[mark].value_or(mark == kRedMark ? ranges().x.min : ranges().x.max);
+}
+
+void TChart1D::PlaceMark(Mark mark, double x) {
+    marks_[mark] = x;
+    canvas_->Invalidate();
+}
+
+CurvePoint TChart1D::DataAt(QPointF pixel) {
+    canvas_->Refresh();
+    return {ScaleOf(*canvas_->xAxis).ValueAt(pixel.x()), ScaleOf(*canvas_->yAxis).ValueAt(pixel.y())};
+}
+
+QPointF TChart1D::PixelOf(CurvePoint point) {
+    canvas_->Refresh();
+    return {ScaleOf(*canvas_->xAxis).PixelOf(point.x), ScaleOf(*canvas_->yAxis).PixelOf(point.y)};
+}
+
+void TChart1D::Paint(QPainter& painter) {
+    canvas_->Refresh();
+    // The library draws only through a painter of its own, so the strokes are recorded and played back.
+    QPicture strokes;
+    QCPPainter recorder(&strokes);
+    recorder.setModes(QCPPainter::pmVectorized | QCPPainter::pmNonCosmetic);
+    canvas_->toPainter(&recorder, width(), height());
+    recorder.end();
+
+    painter.save();
+    const double pictureScale = static_cast<double>(strokes.logicalDpiX()) / painter.device()->logicalDpiX();
+    painter.scale(pictureScale, pictureScale);
+    painter.drawPicture(0, 0, strokes);
+    painter.restore();
+    canvas_->Invalidate();
+}
+
+void TChart1D::mousePressEvent(QMouseEvent* event) {
+    emit pressed(DataAt(event->position()), event->button());
+}
+
+void TChart1D::mouseMoveEvent(QMouseEvent* event) {
+    emit hovered(DataAt(event->position()));
+}
+
+}  // namespace korvane

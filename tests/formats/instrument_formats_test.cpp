@@ -1,0 +1,82 @@
+#include <cmath>
+
+#include "formats/detector_format.h"
+#include "formats/powder_formats.h"
+#include "sample_files.h"
+#include "support/files.h"
+#include "support/spectra.h"
+
+namespace korvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::HasSubstr;
+
+struct InstrumentFormats : testing::Test {
+    ScratchFolder folder;
+    RecordingUser user;
+};
+
+TEST_F(InstrumentFormats, DetectorImagesFillASpectrumAndKeepWhatTheyDoNotHold) {
+    for (const auto& [read, side] : {std::pair{&ReadVelmDat, 128}, {&ReadVelkDat, 64}}) {
+        spectre image(3, 2);
+        image.typZ = "kept";
+        image(2, 1) = {.mon = 9, .x = 8, .y = 7, .z = 6, .value = 5};
+
+        EXPECT_THAT(read(image, WriteBytes("a.dat", DetectorFile(side))),
+                    FieldsAre("tité 1", "latex 20 nm ", "01/02/2003", "10:20:30", "ABCDEF"));
+        ASSERT_TRUE(image.HasSizesOf(spectre(side, side)));
+        EXPECT_THAT(image(2, 1), FieldsAre(9, 2, 1, 6, 302));
+        EXPECT_THAT(image(5, side - 1), FieldsAre(1, 5, side - 1, 0, 5 + 300 * (side - 1)));
+        EXPECT_THAT(image.header(),
+                    FieldsAre("", "in D2O", "raw", "raw", "kept", 1234.5, 0, 0, 0, testing::_));
+    }
+}
+
+TEST_F(InstrumentFormats, ADetectorHeaderThatEndsBeforeItsMonitorIsRefused) {
+    std::string bytes = DetectorFile(64);
+    bytes[20] = '\0';
+    spectre image;
+    EXPECT_THAT([&] { ReadVelkDat(image, WriteBytes("a.dat", bytes)); }, FailsWith("monitor"));
+}
+
+TEST_F(InstrumentFormats, VelmIsWrittenMirroredPaddedAndClamped) {
+    const double values[2][4] = {{123.9, 65535.5, 258, -0.5}, {70000, -1, NAN, INFINITY}};
+    WriteVelmDat(Image(4, 2, [&](int i, int j) { return values[j][i]; }), "a.dat", user);
+
+    std::string expected = "VM0000titre MySample    0999991111111117/09/200419:41:4600855042300";
+    expected.resize(33024);
+    expected.replace(256 + 127 * 256, 6, std::string("\x00\x7B\xFF\xFF\x01\x02", 6));
+    expected.replace(256 + 126 * 256, 8, std::string("\xFF\xFF\0\0\0\0\xFF\xFF", 8));
+    EXPECT_TRUE(ReadBytes("a.dat") == expected);
+    EXPECT_THAT(user.messages, ElementsAre(HasSubstr("4 pixels")));
+
+    WriteVelmDat(spectre(), "a.dat", user);
+    EXPECT_EQ(user.messages.size(), 1);
+}
+
+TEST_F(InstrumentFormats, UxdTakesTheCountsThatItsHeaderAnnounces) {
+    spectre curve;
+    curve.comment = "kept";
+    LoadUxd(curve, WriteBytes("a.uxd", UxdFile("4", "  12.  1234.\n\n7.9 8. 9. surplus\n")));
+    EXPECT_THAT(ValuesOf(curve), ElementsAre(12, 1234, 7, 8));
+    EXPECT_THAT(curve(3), FieldsAre(1, 11.25, 0, 0, 8));
+    EXPECT_EQ(curve.typX + curve.comment, "degkept");
+
+    EXPECT_THAT([&] { LoadUxd(curve, WriteBytes("a.uxd", UxdFile("2", "12. 12"))); },
+                FailsWith("a.uxd, line 33"));
+}
+
+TEST_F(InstrumentFormats, H83StopsOneStepShortOfItsEndAngle) {
+    spectre curve;
+    const std::string values = Lines(900, [](int n) { return std::to_string(n) + ".5  -1"; });
+    LoadH83Dat(curve, WriteBytes("a.dat", "powder\n\n\n\n 2 0.05  90\n" + values));
+    ASSERT_EQ(curve.size(), 1760);
+    EXPECT_DOUBLE_EQ(curve(1759).x, 89.95);
+    EXPECT_EQ(curve(1758).value, 879.5);
+    EXPECT_EQ(curve.typX + curve.comment, "degpowder");
+}
+
+}  // namespace
+}  // namespace korvane

@@ -1,0 +1,91 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "plot/chart_1d.h"
+#include "plot/zoom_stack.h"
+
+namespace korvane {
+namespace {
+
+using testing::FieldsAre;
+
+bool HasRedNear(const QImage& picture, QPointF pixel) {
+    const QImage patch = picture.copy(QRect(pixel.toPoint() - QPoint(2, 2), QSize(5, 5)));
+    for (int n = 0; n < 25; ++n) {
+        const QColor colour = patch.pixelColor(n % 5, n / 5);
+        if (colour.red() > colour.green() + 80) return true;
+    }
+    return false;
+}
+
+class Chart : public testing::Test {
+protected:
+    Chart() {
+        chart.resize(500, 400);
+        chart.show();
+        chart.PlaceMark(TChart1D::kRedMark, NAN);
+    }
+
+    void Plot(const std::vector<CurvePoint>& points) {
+        chart.Change().series[0] = {.data = {"a", {points.begin(), points.end()}}, .style = {Qt::red}};
+    }
+    bool IsDrawnAt(CurvePoint point) { return HasRedNear(chart.grab().toImage(), chart.PixelOf(point)); }
+
+    TChart1D chart{"chart"};
+};
+
+TEST_F(Chart, KeepsOneSpikeAmongManyPoints) {
+    std::vector<CurvePoint> points(300000);
+    for (std::size_t n = 0; n < points.size(); ++n) points[n] = {static_cast<double>(n), 1};
+    points[123457].y = 100;
+    Plot(points);
+    EXPECT_TRUE(IsDrawnAt({123457, 99}));
+    EXPECT_FALSE(IsDrawnAt({150000, 50}));
+}
+
+TEST_F(Chart, JoinsPointsInTheirOwnOrderAndLeavesGapsAtNonNumbers) {
+    Plot({{4, 0}, {0, 4}, {2, 4}, {3, INFINITY}, {4, 4}, {NAN, 1}});
+    EXPECT_THAT(chart.ranges().x, FieldsAre(0, 4));
+    EXPECT_TRUE(IsDrawnAt({3, 1}));
+    EXPECT_FALSE(IsDrawnAt({3, 4}));
+    EXPECT_TRUE(IsDrawnAt({4, 4}));
+}
+
+TEST_F(Chart, ErrorBarsReachTheSquareRoot) {
+    Plot({{0, 0}, {1, 16}, {2, 0}});
+    chart.Change().series[0].hasErrors = chart.Change().series[0].ShowErrorBars = true;
+    EXPECT_TRUE(IsDrawnAt({1, 20}));
+    EXPECT_FALSE(IsDrawnAt({1, 11}));
+}
+
+TEST_F(Chart, AnyDataGivesDrawableAxes) {
+    const std::vector<CurvePoint> cases[] = {{},
+                                             {{0, 0}},
+                                             {{1, 5}, {2, 5}},
+                                             {{-1e308, -1e308}, {1e308, 1e308}},
+                                             {{1e-320, NAN}},
+                                             {{1, 1}, {1 + 1e-15, -1}}};
+    for (const bool logarithmic : {false, true}) {
+        chart.Change().XAxis.LogScale = chart.Change().YAxis.LogScale = logarithmic;
+        for (const auto& points : cases) {
+            Plot(points);
+            chart.grab();
+            const CurvePoint centre = chart.DataAt({250, 200});
+            EXPECT_TRUE(centre.x > chart.ranges().x.min && centre.x < chart.ranges().x.max);
+            EXPECT_TRUE(centre.y > chart.ranges().y.min && centre.y < chart.ranges().y.max);
+        }
+    }
+}
+
+TEST(ZoomStack, ForgetsTheOldestZoomButNeverTheFirstView) {
+    ZoomStack zooms;
+    EXPECT_FALSE(zooms.In({{0, 100}, {5, 5}}));
+    for (double n = 1; n <= 16; ++n) zooms.In({{n - 1, 100}, {n, 100}});
+    for (int n = 15; n >= 2; --n) EXPECT_EQ(zooms.Out().value().axis.min, n);
+    EXPECT_THAT(zooms.Out().value().axis, FieldsAre(0, 100));
+    EXPECT_FALSE(zooms.Out());
+}
+
+}  // namespace
+}  // namespace korvane
