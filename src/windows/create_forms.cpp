@@ -7,6 +7,7 @@
 #include "windows/frame/about_box.h"
 #include "windows/frame/main_form.h"
 #include "windows/frame/zonage_form.h"
+#include "windows/image/graph2d_form.h"
 #include "windows/ksf/ksf_options_form.h"
 #include "windows/logbook/logbook_form.h"
 #include "windows/logbook/text_input_dialog.h"
@@ -34,11 +35,15 @@ void CreateForms(Workbench& workbench) {
     workbench.Create<TZonageForm>();
     workbench.Create<TImageViewForm>();
     workbench.Create<TPropertyDialog>();
+    workbench.Create<Tgraph2DForm>();
 
     workbench.form<Tgraph1dform>().SetNormal();
 
     workbench.frame().SetGraph1DMaker(
         [&workbench]() -> ChildWindow& { return workbench.Create<Tgraph1dform>(); });
+    workbench.frame().SetGraph2DMaker([&workbench]() -> ChildWindow& {
+        return workbench.Create<Tgraph2DForm>(Tgraph2DForm::Role::kExtra);
+    });
 }
 
 }  // namespace korvane

@@ -15,6 +15,9 @@ using testing::HasSubstr;
 class Graph1D : public WorkbenchTest {
 protected:
     Graph1D() {
+        // The image window's first cut would share the chart.
+        list.NewSpectrum("C1V", 0);
+        window.ReplotAll();
         list.Store("peak", Curve({1, 2, 40, 8, 16}, {0, 0.5, 1.2345678, 2, 3})).monitor = 900;
         Pick(window, "cocourbe1", "peak");
     }
