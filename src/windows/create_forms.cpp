@@ -3,6 +3,7 @@
 #include "windows/curves/graph1d_form.h"
 #include "windows/editor/arithmetic_dialogs.h"
 #include "windows/editor/data_edit_form.h"
+#include "windows/fitting/fitting_form.h"
 #include "windows/frame/about_box.h"
 #include "windows/frame/main_form.h"
 #include "windows/frame/zonage_form.h"
@@ -20,6 +21,7 @@ namespace korvane {
 
 void CreateForms(Workbench& workbench) {
     workbench.Create<TAboutBox>();
+    workbench.Create<TFittingForm>();
     workbench.Create<Tdataeditform>();
     workbench.Create<TLectureKSFoptionsForm>();
     workbench.Create<Tdialogaddform>();
