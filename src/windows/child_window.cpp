@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QLayout>
+#include <QMdiArea>
 
 #include "platform/messages.h"
 #include "platform/placement.h"
@@ -19,9 +20,8 @@ ChildWindow::ChildWindow(Workbench& workbench, const QString& name, const QStrin
 }
 
 void ChildWindow::SetNormal() {
-    if (!isMinimized()) return;
-    showNormal();
-    raise();
+    if (isMinimized()) showNormal();
+    mdiArea()->setActiveSubWindow(this);
 }
 
 void ChildWindow::Place() {

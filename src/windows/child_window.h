@@ -18,7 +18,7 @@ struct Placement {
 /// A window's constructor makes its controls and calls SetContent. Closing it only minimises it.
 class ChildWindow : public QMdiSubWindow {
 public:
-    /// Restores a minimised window; one that is open stays as it is.
+    /// Restores a minimised window, and brings it to the front. One that is open keeps its place and size.
     void SetNormal();
 
     /// Gives the window its place and first state, once it is inside the frame.
