@@ -14,12 +14,16 @@
 #include "windows/mail/smtp_form.h"
 #include "windows/quorin/quorin_form.h"
 #include "windows/resolution/resolution_form.h"
+#include "windows/sequences/interpreter_form.h"
+#include "windows/sequences/list_forms.h"
 #include "windows/viewer/image_view_form.h"
 #include "windows/viewer/property_dialog.h"
 
 namespace korvane {
 
 void CreateForms(Workbench& workbench) {
+    workbench.Create<Tfunctionslisteform>();
+    workbench.Create<TVariablesListeForm>();
     workbench.Create<TAboutBox>();
     workbench.Create<TFittingForm>();
     workbench.Create<Tdataeditform>();
@@ -29,6 +33,7 @@ void CreateForms(Workbench& workbench) {
     workbench.Create<Tgraph1dform>();
     workbench.Create<TResolutionFonctionForm>();
     workbench.Create<TQuorinForm>();
+    workbench.Create<Tinterpreteurform>();
     workbench.Create<TSmtpForm>();
     workbench.Create<Tboitnoir>();
     workbench.Create<TenterDlg>();
@@ -38,6 +43,7 @@ void CreateForms(Workbench& workbench) {
     workbench.Create<Tgraph2DForm>();
 
     workbench.form<Tgraph1dform>().SetNormal();
+    workbench.form<Tinterpreteurform>().SetNormal();
 
     workbench.frame().SetGraph1DMaker(
         [&workbench]() -> ChildWindow& { return workbench.Create<Tgraph1dform>(); });
