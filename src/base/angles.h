@@ -1,4 +1,4 @@
-// Degrees and radians.
+// Degrees, radians and wave numbers.
 #pragma once
 
 #include <numbers>
@@ -13,6 +13,10 @@ constexpr double ToRadians(double degrees) {
 
 constexpr double ToDegrees(double radians) {
     return radians * (180 / kPi);
+}
+
+constexpr double WaveNumber(double wavelength) {
+    return 2 * kPi / wavelength;
 }
 
 }  // namespace korvane

@@ -87,6 +87,7 @@ spectre ReadCurveSeries(const FileSeries& series, User& user) {
 
 spectre ReadHklList(const std::string& path, const HklGrid& grid) {
     LineReader file(path);
+    if (file.AtEnd()) throw FileError(path, "is empty");
     spectre volume = EmptyHklVolume(grid);
     while (!file.AtEnd()) {
         const std::string_view line = file.NextLine();

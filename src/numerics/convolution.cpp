@@ -117,35 +117,16 @@ Table ConvolveAroundGaps(Table data, const Table& kernel, const Window& window) 
     return result;
 }
 
-Table Convolve(const Table& data, const Table& kernel, const Window& window) {
+}  // namespace
+
+Table SameSizeConvolution(const Table& data, const Table& kernel) {
+    const Window window{kernel.nx() / 2, kernel.ny() / 2, data.nx(), data.ny()};
     const std::size_t kernelSize = kernel.data().size();
     const double products = static_cast<double>(data.data().size()) * static_cast<double>(kernelSize);
     if (kernelSize <= kSmallKernel || products <= kMostDirectProducts)
         return ConvolveDirectly(data, kernel, window);
     const bool finite = std::ranges::all_of(data.data(), [](double datum) { return std::isfinite(datum); });
     return finite ? ConvolveByTiles(data, kernel, window) : ConvolveAroundGaps(data, kernel, window);
-}
-
-Table AsLine(std::span<const double> numbers) {
-    Table line(1, static_cast<int>(numbers.size()));
-    std::ranges::copy(numbers, line.data().begin());
-    return line;
-}
-
-}  // namespace
-
-std::vector<double> FullConvolution(std::span<const double> data, std::span<const double> kernel) {
-    const Table result = FullConvolution(AsLine(data), AsLine(kernel));
-    return {result.data().begin(), result.data().end()};
-}
-
-Table FullConvolution(const Table& data, const Table& kernel) {
-    if (data.data().empty() || kernel.data().empty()) return {0, 0};
-    return Convolve(data, kernel, {0, 0, data.nx() + kernel.nx() - 1, data.ny() + kernel.ny() - 1});
-}
-
-Table SameSizeConvolution(const Table& data, const Table& kernel) {
-    return Convolve(data, kernel, {kernel.nx() / 2, kernel.ny() / 2, data.nx(), data.ny()});
 }
 
 }  // namespace korvane

@@ -8,10 +8,6 @@
 
 namespace korvane {
 
-/// n + m - 1 results along each index; none when the data or the kernel is empty.
-std::vector<double> FullConvolution(std::span<const double> data, std::span<const double> kernel);
-Array2D<double> FullConvolution(const Array2D<double>& data, const Array2D<double>& kernel);
-
 /// As many results as data. The kernel's origin is its point (nx div 2, ny div 2).
 Array2D<double> SameSizeConvolution(const Array2D<double>& data, const Array2D<double>& kernel);
 

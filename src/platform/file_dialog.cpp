@@ -22,7 +22,7 @@ QStringList NameFilters(const QString& filter) {
     return filters;
 }
 
-std::vector<std::string> Execute(FileDialog& state, QWidget* parent, QFileDialog::FileMode mode) {
+std::optional<std::string> Execute(FileDialog& state, QWidget* parent, QFileDialog::FileMode mode) {
     const bool hasFolder = !state.initialFolder.isEmpty() && QFileInfo(state.initialFolder).isDir();
     const QStringList filters = NameFilters(state.filter);
 
@@ -39,19 +39,12 @@ std::vector<std::string> Execute(FileDialog& state, QWidget* parent, QFileDialog
     dialog.selectNameFilter(filters.value(state.filterIndex - 1));
     dialog.setDefaultSuffix(state.defaultExtension);
     if (!state.fileName.contains('*')) dialog.selectFile(QFileInfo(state.fileName).fileName());
-    if (dialog.exec() != QDialog::Accepted) return {};
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
 
-    std::vector<std::string> paths;
-    for (const QString& path : dialog.selectedFiles())
-        paths.push_back(QDir::toNativeSeparators(path).toStdString());
     state.fileName = dialog.selectedFiles().value(0);
     state.filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
     QDir::setCurrent(QFileInfo(state.fileName).absolutePath());
-    return paths;
-}
-
-std::optional<std::string> First(const std::vector<std::string>& paths) {
-    return paths.empty() ? std::nullopt : std::optional(paths.front());
+    return QDir::toNativeSeparators(state.fileName).toStdString();
 }
 
 }  // namespace
@@ -63,15 +56,11 @@ void FileDialog::Propose(const std::string& spectrumName) {
 }
 
 std::optional<std::string> FileDialog::Open(QWidget* parent) {
-    return First(Execute(*this, parent, QFileDialog::ExistingFile));
+    return Execute(*this, parent, QFileDialog::ExistingFile);
 }
 
 std::optional<std::string> FileDialog::Save(QWidget* parent) {
-    return First(Execute(*this, parent, QFileDialog::AnyFile));
-}
-
-std::vector<std::string> FileDialog::OpenSeveral(QWidget* parent) {
-    return Execute(*this, parent, QFileDialog::ExistingFiles);
+    return Execute(*this, parent, QFileDialog::AnyFile);
 }
 
 }  // namespace korvane

@@ -5,7 +5,6 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 class QWidget;
 
@@ -30,8 +29,6 @@ struct FileDialog {
     /// The chosen path, or nothing when the user cancels.
     std::optional<std::string> Open(QWidget* parent);
     std::optional<std::string> Save(QWidget* parent);
-    /// Empty when the user cancels.
-    std::vector<std::string> OpenSeveral(QWidget* parent);
 };
 
 }  // namespace korvane

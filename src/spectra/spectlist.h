@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "spectra/spectre.h"
@@ -50,9 +51,15 @@ public:
     /// Stores a spectrum of reset points.
     spectre& NewSpectrum(std::string name, int nx, int ny = 1, int nz = 1);
 
-    /// Throws unless all these names can be stored. An operation with several results asks before it stores
-    /// one.
+    /// Throws unless all these names can be stored. For asking before a long computation, or of two lists.
     void RequireRoomFor(std::initializer_list<std::string_view> names) const;
+
+    /// Stores the several results of one operation in order: all of them, or none.
+    template <std::size_t kCount>
+    void StoreAll(const std::array<std::string, kCount>& names, std::array<spectre, kCount> results) {
+        std::apply([this](const auto&... name) { RequireRoomFor({name...}); }, names);
+        for (std::size_t n = 0; n < kCount; ++n) Store(names[n], std::move(results[n]));
+    }
 
     /// Lets `change` work on the spectrum of that name, which keeps its slot. When there is none, it works on
     /// `fresh`, which enters the list only if it succeeds. Like every reader, `change` must alter nothing

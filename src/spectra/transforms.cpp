@@ -70,8 +70,6 @@ void FFT2D(spectlist& images, const std::string& source, int i0, int ni, int j0,
     if (!std::has_single_bit<unsigned>(ni) || !std::has_single_bit<unsigned>(nj))
         throw OperationError(
             Concat("The sizes of a 2D transform must be powers of two, not ", ni, " × ", nj));
-    std::string modulusName = result + "mod";
-    images.RequireRoomFor({result, modulusName});
 
     ComplexArray2D table = TableOf(ni, nj, [&](int i, int j) { return AsComplex(image(i0 + i, j0 + j)); });
     FourierTransform(ni, nj)(table);
@@ -84,8 +82,7 @@ void FFT2D(spectlist& images, const std::string& source, int i0, int ni, int j0,
         ImageOf(ni, nj, [&](spectrepoint& point, int i, int j) { point.value = Modulus(centred(i, j)); });
     modulus(ni / 2, nj / 2).value = 0;
 
-    images.Store(result, std::move(transform));
-    images.Store(std::move(modulusName), std::move(modulus));
+    images.StoreAll<2>({result, result + "mod"}, {std::move(transform), std::move(modulus)});
 }
 
 void Convolve2D(spectlist& images, const std::string& image, const std::string& kernel) {

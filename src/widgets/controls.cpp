@@ -53,6 +53,13 @@ QLineEdit* Edit(const QString& name, const QString& text, const Handler& onEnter
     return box;
 }
 
+QSpinBox* SpinBox(const QString& name, int value, int min, int max) {
+    auto* box = Named<QSpinBox>(name);
+    box->setRange(min, max);
+    box->setValue(value);
+    return box;
+}
+
 QWidget* Panel(const QString& name, QLayout* layout) {
     auto* panel = Named<QWidget>(name);
     layout->setContentsMargins(0, 0, 0, 0);

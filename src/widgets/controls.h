@@ -12,9 +12,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QToolButton>
 
 #include <functional>
+#include <limits>
 
 #include "platform/messages.h"
 
@@ -22,7 +24,7 @@ namespace korvane {
 
 using Handler = std::function<void()>;
 
-/// Any other control: `Named<QSpinBox>("SpinEdit1")`.
+/// Any other control: `Named<QListWidget>("ListBox1")`.
 template <typename Control, typename... Arguments>
 Control* Named(const QString& name, Arguments&&... arguments) {
     auto* control = new Control(std::forward<Arguments>(arguments)...);
@@ -42,6 +44,8 @@ QCheckBox* CheckBox(const QString& name, const QString& caption, bool checked = 
                     const Handler& onToggle = {});
 /// `onEnter` is optional.
 QLineEdit* Edit(const QString& name, const QString& text = {}, const Handler& onEnter = {});
+QSpinBox* SpinBox(const QString& name, int value, int min = std::numeric_limits<int>::min(),
+                  int max = std::numeric_limits<int>::max());
 QWidget* Panel(const QString& name, QLayout* layout);
 QGroupBox* Group(const QString& name, const QString& title, QLayout* layout);
 

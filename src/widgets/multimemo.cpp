@@ -34,13 +34,12 @@ QString AsLines(const QString& text) {
 
 tmultimemo::tmultimemo()
     : editor_(Named<QPlainTextEdit>("editor")),
-      selector_(Named<QSpinBox>("pageSelector")),
+      selector_(SpinBox("pageSelector", 1, 1, 1)),
       pageName_(Label("pageName", kUnnamed)),
       popup_(Named<QMenu>("toto", this)) {
     editor_->setFont(TypewriterFont());
     editor_->setLineWrapMode(QPlainTextEdit::NoWrap);
     editor_->setTabChangesFocus(true);
-    selector_->setRange(1, 1);
     selector_->setToolTip("Page");
     On(selector_, &QSpinBox::valueChanged, [this](int page) { SwitchPage(page); });
 

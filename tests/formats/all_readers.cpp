@@ -10,6 +10,7 @@
 #include "formats/nexus_format.h"
 #include "formats/old_format.h"
 #include "formats/powder_formats.h"
+#include "formats/scan_formats.h"
 #include "sample_files.h"
 #include "support/files.h"
 #include "support/spectra.h"
@@ -61,6 +62,9 @@ std::vector<Reader> AllReaders() {
         WriteBytes("input.y", "1\n2\n");
         ImportHadasGlatt(list, path.substr(0, path.size() - 1), name);
     };
+    const auto hkl = [](const std::string& path) { return ReadHklList(path, {{0, 3}, {0, 3}, {0, 3}, 1}); };
+    std::string spnLine;
+    for (int field = 0; field < 256; ++field) spnLine += "1 ";
     return {
         {"binary", Into(LoadBinary), binary, WithHugeSizes(binary)},
         {"old", Into(LoadOldFormat), old, WithHugeSizes(old)},
@@ -87,6 +91,8 @@ std::vector<Reader> AllReaders() {
         {"IsGISAXS", ReadIsGisaxsOut, IsGisaxsFile("3", "2"), IsGisaxsFile("1e30", "-5")},
         {"OVF 2D", ReadOvf2D, OvfFile("3"), OvfFile("50000000")},
         {"OVF 3D", ReadOvf3D, OvfFile("3"), OvfFile("-3")},
+        {"HKL", Anew(hkl), rows},
+        {"SPN", Anew(ReadSpnImage), Lines(2050, [&](int) { return spnLine; })},
     };
 }
 

@@ -5,14 +5,6 @@
 namespace korvane {
 namespace {
 
-using testing::ElementsAre;
-
-TEST(Convolution, FullHasEveryOverlap) {
-    EXPECT_THAT(FullConvolution(std::vector{1.0, 2.0, 3.0}, std::vector{1.0, 10.0}),
-                ElementsAre(1, 12, 23, 30));
-    EXPECT_THAT(FullConvolution(std::vector{1.0}, {}), ElementsAre());
-}
-
 TEST(Convolution, LargeTablesSpreadEachSpikeAndEachGapOverTheKernelOnly) {
     Array2D<double> kernel(70, 61);
     for (int a = 0; a < kernel.nx(); ++a) {
@@ -32,21 +24,17 @@ TEST(Convolution, LargeTablesSpreadEachSpikeAndEachGapOverTheKernelOnly) {
         }
     }
 
-    const auto mismatches = [&](const Array2D<double>& result, int firstI, int firstJ) {
-        int count = 0;
-        for (int i = 0; i < result.nx(); ++i) {
-            for (int j = 0; j < result.ny(); ++j) {
-                const double wanted = expected(firstI + i, firstJ + j);
-                count += std::isnan(wanted) ? !std::isnan(result(i, j))
-                                            : !(std::abs(result(i, j) - wanted) < 1e-10);
-            }
+    const Array2D<double> result = SameSizeConvolution(data, kernel);
+    ASSERT_EQ(result.data().size(), data.data().size());
+    int mismatches = 0;
+    for (int i = 0; i < result.nx(); ++i) {
+        for (int j = 0; j < result.ny(); ++j) {
+            const double wanted = expected(35 + i, 30 + j);
+            mismatches +=
+                std::isnan(wanted) ? !std::isnan(result(i, j)) : !(std::abs(result(i, j) - wanted) < 1e-10);
         }
-        return count;
-    };
-    const Array2D<double> full = FullConvolution(data, kernel);
-    ASSERT_EQ(full.data().size(), expected.data().size());
-    EXPECT_EQ(mismatches(full, 0, 0), 0);
-    EXPECT_EQ(mismatches(SameSizeConvolution(data, kernel), 35, 30), 0);
+    }
+    EXPECT_EQ(mismatches, 0);
 }
 
 }  // namespace

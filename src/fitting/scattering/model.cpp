@@ -36,8 +36,4 @@ Population BuildModelDistributions(const ScatteringModel& model) {
     return population;
 }
 
-double WaveNumber(double wavelength) {
-    return 2 * kPi / wavelength;
-}
-
 }  // namespace korvane

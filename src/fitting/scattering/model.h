@@ -71,9 +71,6 @@ struct Population {
 
 Population BuildModelDistributions(const ScatteringModel& model);
 
-/// 2π / λ.
-double WaveNumber(double wavelength);
-
 /// The scattering vector that a detector sees at (qx, qy): it ends on the Ewald sphere of radius k.
 inline Vector3 OnEwaldSphere(double qx, double qy, double k) {
     return {qx, qy, std::sqrt(k * k - qx * qx - qy * qy) - k};

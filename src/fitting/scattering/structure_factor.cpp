@@ -1,5 +1,6 @@
 #include "fitting/scattering/structure_factor.h"
 
+#include "base/angles.h"
 #include "base/error.h"
 #include "fitting/maps.h"
 #include "numerics/quadrature.h"

@@ -80,9 +80,7 @@ void Remap_HKL_K27(Call& call) {
     spectre sums = NeighbourSums(means, call.rounded(9));
 
     const std::string& name = call.resultName(10);
-    call.spectra3D().RequireRoomFor({name, name + "r"});
-    call.spectra3D().Store(name, std::move(means));
-    call.spectra3D().Store(name + "r", std::move(sums));
+    call.spectra3D().StoreAll<2>({name, name + "r"}, {std::move(means), std::move(sums)});
 }
 
 void Read_SPN(Call& call) {

@@ -72,9 +72,8 @@ void FindCentres(Call& call) {
 
 void FindCentres2(Call& call) {
     WindowCentres found = CentresByWindows(call.source2D(1));
-    call.spectra2D().RequireRoomFor({call.resultName(2), kSearchedImage});
-    call.spectra2D().Store(kSearchedImage, std::move(found.eroded));
-    call.Store2D(2, std::move(found.centres));
+    call.spectra2D().StoreAll<2>({kSearchedImage, call.resultName(2)},
+                                 {std::move(found.eroded), std::move(found.centres)});
 }
 
 void FindCentres3(Call& call) {

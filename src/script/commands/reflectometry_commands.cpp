@@ -26,10 +26,9 @@ void RemapOntoGrid(const Call& call, const GridRemap& remap) {
     const std::string& name = call.resultName(9);
     RemappedMaps maps = Remapped(source, remap, call.number(2), x, y);
 
-    const std::string aboveHorizonName = name + "_AH";
-    if (maps.aboveHorizon) call.spectra2D().RequireRoomFor({name, aboveHorizonName});
-    call.spectra2D().Store(name, std::move(maps.whole));
-    if (maps.aboveHorizon) call.spectra2D().Store(aboveHorizonName, std::move(*maps.aboveHorizon));
+    if (!maps.aboveHorizon) return call.Store2D(9, std::move(maps.whole));
+    call.spectra2D().StoreAll<2>({name, name + "_AH"},
+                                 {std::move(maps.whole), std::move(*maps.aboveHorizon)});
 }
 
 }  // namespace korvane::command

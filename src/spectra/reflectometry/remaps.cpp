@@ -12,10 +12,6 @@ constexpr double kMilliradiansInRadian = 1000;
 constexpr double kQzOffset = 1e-6;
 constexpr std::size_t kCostPerPoint = 50;
 
-double WaveNumber(double lambda) {
-    return 2 * kPi / lambda;
-}
-
 MapPosition PiPfOf(MapPosition pmpp) {
     return {(pmpp.y + pmpp.x) / 2, (pmpp.y - pmpp.x) / 2};
 }

@@ -56,9 +56,7 @@ QLayout* Tgraph1dform::MakeToolBar() {
     ShowAxisModes();
     formulaBox_->setToolTip("mini-parser");
 
-    auto* FileNrSpinEdit = Named<QSpinBox>("FileNrSpinEdit");
-    FileNrSpinEdit->setRange(1000, 99999);
-    FileNrSpinEdit->setValue(88888);
+    auto* FileNrSpinEdit = SpinBox("FileNrSpinEdit", 88888, 1000, 99999);
     QPushButton* FileTypeButton =
         SmallButton("FileTypeButton", ".1D", "Type of files that you want to open", [] {});
     On(FileTypeButton, &QPushButton::clicked,

@@ -1,8 +1,6 @@
 // The number boxes of the model pages.
 #pragma once
 
-#include <QSpinBox>
-
 #include "widgets/controls.h"
 #include "widgets/edit_real.h"
 
@@ -21,10 +19,7 @@ inline TEditReal* UnusedBox(const QString& name, double value) {
 
 inline QSpinBox* CountBox(const QString& name, int value) {
     constexpr int kLargestCount = 99'999;
-    auto* box = Named<QSpinBox>(name);
-    box->setRange(1, kLargestCount);
-    box->setValue(value);
-    return box;
+    return SpinBox(name, value, 1, kLargestCount);
 }
 
 }  // namespace korvane

@@ -2,7 +2,6 @@
 
 #include "platform/qt_text.h"
 #include "widgets/layouts.h"
-#include "windows/fitting/results.h"
 
 namespace korvane {
 namespace {
@@ -144,8 +143,8 @@ FormulaPage::Request FormulaPage::ReadFitPage() {
 }
 
 void FormulaPage::StoreResults(const Request& request, FitSpectra results) {
-    StoreAll<2>(request.list, request.resultNames,
-                {std::move(results.function), std::move(results.difference)});
+    request.list.StoreAll<2>(request.resultNames,
+                             {std::move(results.function), std::move(results.difference)});
     EcartBox->SetValue(results.sumOfSquares);
     workbench_.RedrawAll();
 }

@@ -4,7 +4,6 @@
 #include "platform/qt_text.h"
 #include "widgets/layouts.h"
 #include "windows/fitting/boxes.h"
-#include "windows/fitting/results.h"
 
 namespace korvane {
 
@@ -33,15 +32,14 @@ MagnetisationPage::MagnetisationPage(Workspace& workspace, ActivityPanel& activi
 
 void MagnetisationPage::CutB3DButtonClick() {
     const std::string base = TextOf(ChoixSpectre);
-    StoreAll<4>(workspace_.spectra2D, {base + "_M", base + "_Mz", base + "_Mr", base + "_Mt"},
-                CutMagnetisation({workspace_.spectra3D, base}, CutPointBox->GetValue()));
+    workspace_.spectra2D.StoreAll<4>({base + "_M", base + "_Mz", base + "_Mr", base + "_Mt"},
+                                     CutMagnetisation({workspace_.spectra3D, base}, CutPointBox->GetValue()));
 }
 
 void MagnetisationPage::CalculInductionButtonClick() {
     const std::string base = TextOf(ChoixSpectre);
     const InductionGrid grid{VolMultiplierBox->GetValue(), CellStepBox->GetValue()};
-    StoreAll<7>(
-        workspace_.spectra2D,
+    workspace_.spectra2D.StoreAll<7>(
         {base + "_Mcz", base + "_Mcr", base + "_Mct", base + "_B", base + "_Bz", base + "_Br", base + "_Bt"},
         ComputeInduction({workspace_.spectra3D, base}, grid, activity_.progress()));
 }

@@ -29,12 +29,10 @@ QStringList MethodCaptions() {
 
 MinimiserControls::MinimiserControls()
     : toleranceBox(new TEditReal("toleranceBox", {.Value = FitSettings().tolerance})),
-      IterMaxBox(Named<QSpinBox>("IterMaxBox")),
+      IterMaxBox(SpinBox("IterMaxBox", FitSettings().iterations, 0)),
       RadioGroup1(new RadioGroup("RadioGroup1", "Optimization Method", MethodCaptions(), 2)),
       LogBox(CheckBox("LogBox", "Log", true)),
       log(Named<QPlainTextEdit>("log")) {
-    IterMaxBox->setMaximum(std::numeric_limits<int>::max());
-    IterMaxBox->setValue(FitSettings().iterations);
     RadioGroup1->SetIndex(3);
     log->setLineWrapMode(QPlainTextEdit::NoWrap);
     log->setUndoRedoEnabled(false);

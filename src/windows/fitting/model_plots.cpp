@@ -4,7 +4,6 @@
 #include "base/text.h"
 #include "fitting/scattering/dwba.h"
 #include "fitting/scattering/form_factor_plots.h"
-#include "windows/fitting/results.h"
 
 namespace korvane {
 namespace {
@@ -35,7 +34,7 @@ void StoreMapsWithStructure(const PlotCall& call, const std::array<std::string, 
                             const MapsFrom& mapsFrom) {
     call.workspace.spectra1D.RequireRoomFor({kPercusYevickName});
     spectre percusYevick = ComputePercusYevick(call.spheres, call.grid);
-    StoreAll<kCount>(call.workspace.spectra2D, names, mapsFrom(NamedStructureFactor(call, percusYevick)));
+    call.workspace.spectra2D.StoreAll<kCount>(names, mapsFrom(NamedStructureFactor(call, percusYevick)));
     call.workspace.spectra1D.Store(kPercusYevickName, std::move(percusYevick));
 }
 
@@ -44,8 +43,8 @@ void ShowSubstrateAngle(const PlotCall& call) {
 }
 
 void StoreRandT(const PlotCall& call, FresnelRoutine fresnel) {
-    StoreAll<2>(call.workspace.spectra1D, {"R", "T"},
-                PlotRandT(call.model, call.grid, call.incidence.Nb(), fresnel));
+    call.workspace.spectra1D.StoreAll<2>({"R", "T"},
+                                         PlotRandT(call.model, call.grid, call.incidence.Nb(), fresnel));
     ShowSubstrateAngle(call);
 }
 
@@ -87,8 +86,8 @@ void PlotFQxSQ1Click(const PlotCall& call) {
             });
     }
     const spectre percusYevick = ComputePercusYevick(call.spheres, call.grid);
-    StoreAll<3>(
-        call.workspace.spectra1D, {kPercusYevickName, call.formFactorName, call.intensityName},
+    call.workspace.spectra1D.StoreAll<3>(
+        {kPercusYevickName, call.formFactorName, call.intensityName},
         {percusYevick, formFactor, IntensityCurve(formFactor, NamedStructureFactor(call, percusYevick))});
 }
 
@@ -101,14 +100,14 @@ void FQeigenaxis1Click(const PlotCall& call) {
 void FnQFmQdetectorbasis1Click(const PlotCall& call) {
     RequireMagneticMap(call);
     const std::string& name = call.formFactorName;
-    StoreAll<3>(call.workspace.spectra2D, {name + "UP", name + "DO", name + "NM"},
-                PlotNuclearMagneticFormFactor(call.model, call.grid, call.progress));
+    call.workspace.spectra2D.StoreAll<3>({name + "UP", name + "DO", name + "NM"},
+                                         PlotNuclearMagneticFormFactor(call.model, call.grid, call.progress));
 }
 
 void SQxlambdagate1Click(const PlotCall& call) {
     const spectre percusYevick = ComputePercusYevick(call.spheres, call.grid);
-    StoreAll<2>(call.workspace.spectra1D, {kPercusYevickName, "SqPYg"},
-                {percusYevick, AverageOverWavelengthBand(percusYevick)});
+    call.workspace.spectra1D.StoreAll<2>({kPercusYevickName, "SqPYg"},
+                                         {percusYevick, AverageOverWavelengthBand(percusYevick)});
 }
 
 void PlotRandT1Click(const PlotCall& call) {
@@ -144,8 +143,9 @@ void DWBAsurfaceClick(const PlotCall& call) {
 
 void Reflectioninsideacylinder1Click(const PlotCall& call) {
     const std::string& name = call.intensityName;
-    StoreAll<3>(call.workspace.spectra2D, {name, name + "_R", name + "_T"},
-                PlotTubeReflection(call.model, call.grid, call.tubes, call.progress));
+    call.workspace.spectra2D.StoreAll<3>(
+        {name, name + "_R", name + "_T"},
+        PlotTubeReflection(call.model, call.grid, call.tubes, call.progress));
     call.page.ShowCriticalAngle(call.tubes.matrixIndex());
 }
 

@@ -10,7 +10,6 @@ ProjectionPage::ProjectionPage(const MapContext& context, Handler onProjected)
     ChoixSpectre3D->Select("data3D");
     OnTypedOrPicked(ChoixSpectre3D, [this] { ChoixSpectre3DChange(); });
     Yprojection->SetIndex(1);
-    SliceNumber->setRange(1, 2);
     SliceNumber->setToolTip("Scanning trough the 3rd coordinate");
     On(SliceNumber, &QSpinBox::valueChanged, [this] { SliceNumberChange(); });
 

@@ -42,7 +42,7 @@ private:
         {new TEditReal("YminProj", {.Value = 1}), new TEditReal("YmaxProj", {.Value = 128})},
         {new TEditReal("ltMinProj", {.Value = 0}), new TEditReal("ltMaxProj", {.Value = 30})},
     }};
-    QSpinBox* SliceNumber = Named<QSpinBox>("SliceNumber");
+    QSpinBox* SliceNumber = SpinBox("SliceNumber", 1, 1, 2);
 };
 
 }  // namespace korvane

@@ -18,12 +18,6 @@ namespace {
 
 constexpr int kHighestPort = 65535;
 
-QWidget* Page(QLayout* content) {
-    auto* page = new QWidget;
-    page->setLayout(content);
-    return page;
-}
-
 void Smtp1RecipientNotFound(const QString& address) {
     ShowMessage("Recipient \"" + address + "\" not found");
 }
@@ -57,33 +51,34 @@ QLineEdit* TSmtpForm::SettingBox(const QString& name, const QString& setting) {
 }
 
 QWidget* TSmtpForm::MakeConnectionPage() {
-    return Page(Column({
-        Grid({{"Host: ", hostBox_,
-               Button("Button1", "Connect",
-                      [this] {
-                          sendOnceConnected_ = false;
-                          Connect();
-                      })},
-              {"Port: ", portBox_, Button("Button2", "Disconnect", [this] { Smtp1.Disconnect(); })},
-              {"User ID: ", userIdBox_}}),
-        Group("GroupBox1", "Unsatisfied User Information",
-              Grid({{"Your name: ", nameBox_}, {"E-Mail Address: ", addressBox_, "(for a reply)"}})),
-        kStretch,
-    }));
+    return Panel(
+        {}, Column({
+                Grid({{"Host: ", hostBox_,
+                       Button("Button1", "Connect",
+                              [this] {
+                                  sendOnceConnected_ = false;
+                                  Connect();
+                              })},
+                      {"Port: ", portBox_, Button("Button2", "Disconnect", [this] { Smtp1.Disconnect(); })},
+                      {"User ID: ", userIdBox_}}),
+                Group("GroupBox1", "Unsatisfied User Information",
+                      Grid({{"Your name: ", nameBox_}, {"E-Mail Address: ", addressBox_, "(for a reply)"}})),
+                kStretch,
+            }));
 }
 
 QWidget* TSmtpForm::MakeSendingPage() {
     attachments_->setFixedHeight(4 * fontMetrics().lineSpacing());
-    return Page(Column({
-        Grid(
-            {{"To: ", toBox_, Button("Button6", "Send", [this] { Send(); })},
-             {"CC: ", copyBox_},
-             {"Subject: ", subjectBox_},
-             {"Attachments", attachments_,
-              Column({Button("Button4", "Add", [this] { AddAttachment(); }),
-                      Button("Button5", "Remove", [this] { qDeleteAll(attachments_->selectedItems()); })})}}),
-        Grow(body_),
-    }));
+    return Panel({}, Column({
+                         Grid({{"To: ", toBox_, Button("Button6", "Send", [this] { Send(); })},
+                               {"CC: ", copyBox_},
+                               {"Subject: ", subjectBox_},
+                               {"Attachments", attachments_,
+                                Column({Button("Button4", "Add", [this] { AddAttachment(); }),
+                                        Button("Button5", "Remove",
+                                               [this] { qDeleteAll(attachments_->selectedItems()); })})}}),
+                         Grow(body_),
+                     }));
 }
 
 void TSmtpForm::ShowEvents() {

@@ -17,10 +17,7 @@ ProcessingPage::ProcessingPage(Workspace& workspace)
 
 QSpinBox* ProcessingPage::WholeNumberBox(const QString& name, int value) {
     constexpr int kLargest = 9999999;
-    auto* box = Named<QSpinBox>(name);
-    box->setRange(-kLargest, kLargest);
-    box->setValue(value);
-    return box;
+    return SpinBox(name, value, -kLargest, kLargest);
 }
 
 QWidget* ProcessingPage::MakeParametersGroup() {
@@ -85,9 +82,8 @@ MeanTrajectories ProcessingPage::InvertedTrajectories() const {
 }
 
 void ProcessingPage::StoreInverted(MeanTrajectories inverted) {
-    curves_.RequireRoomFor({InvertedName(TrajAllerBox), InvertedName(TrajRetourBox)});
-    curves_.Store(InvertedName(TrajAllerBox), std::move(inverted.rising));
-    curves_.Store(InvertedName(TrajRetourBox), std::move(inverted.falling));
+    curves_.StoreAll<2>({InvertedName(TrajAllerBox), InvertedName(TrajRetourBox)},
+                        {std::move(inverted.rising), std::move(inverted.falling)});
 }
 
 void ProcessingPage::MapLambda() {
@@ -132,9 +128,7 @@ void ProcessingPage::PlotTrajButtonClick() {
 
 void ProcessingPage::ProcessTrajectoryButtonClick() {
     MeanTrajectories mean = ProcessTrajectory(InputOf(curves_, TrajectoryBox));
-    curves_.RequireRoomFor({"TrajI", "TrajD"});
-    curves_.Store("TrajI", std::move(mean.rising));
-    curves_.Store("TrajD", std::move(mean.falling));
+    curves_.StoreAll<2>({"TrajI", "TrajD"}, {std::move(mean.rising), std::move(mean.falling)});
 }
 
 }  // namespace korvane

@@ -7,20 +7,13 @@
 namespace korvane {
 namespace {
 
-constexpr int kMostKernelPoints = 2001;
-
 void StoreSmeared(spectlist& list, const std::string& name, Smeared smeared) {
-    list.RequireRoomFor({"Resolution", name});
-    list.Store("Resolution", std::move(smeared.kernel));
-    list.Store(name, std::move(smeared.result));
+    list.StoreAll<2>({"Resolution", name}, {std::move(smeared.kernel), std::move(smeared.result)});
 }
 
 }  // namespace
 
 SimulationPage::SimulationPage(Workspace& workspace) : workspace_(workspace) {
-    nPtsResolution->setRange(1, kMostKernelPoints);
-    nPtsResolution->setValue(11);
-
     auto* unusedWidth = new TEditReal("EditReal1", {0.4});
     unusedWidth->setEnabled(false);
     auto* note = Named<QPlainTextEdit>("Memo1",

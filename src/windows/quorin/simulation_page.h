@@ -37,7 +37,7 @@ private:
     GridBoxes* qz_ = new GridBoxes("Qz (nm-1)", {"QzMinBox", "QzStepBox", "QzMaxBox"}, {0.4, 0.04, 4});
     TEditReal* dTResolutionBox = new TEditReal("dTResolutionBox", {0.015});
     TEditReal* dLResolutionBox = new TEditReal("dLResolutionBox", {0.02});
-    QSpinBox* nPtsResolution = Named<QSpinBox>("nPtsResolution");
+    QSpinBox* nPtsResolution = SpinBox("nPtsResolution", 11, 1, 2001);
     QLabel* StatusLabel = Label("StatusLabel", "Status");
 };
 

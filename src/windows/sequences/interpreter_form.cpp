@@ -75,7 +75,7 @@ Tinterpreteurform::Tinterpreteurform(Workbench& workbench)
 }
 
 void Tinterpreteurform::AddMenus() {
-    AddItem(menuBar(), "ParserTitle", "Parser :");
+    AddTitleItem("ParserTitle", "Parser :", "sequence");
     AddItem(menuBar(), "suividevariable1", "suivi ", [this] { suividevariable1Click(); });
     AddItem(menuBar(), "variables1", "variables", [this] { variables1Click(); });
     QMenu* functions = AddMenu(menuBar(), "FunctionsMenu", "fonctions");

@@ -69,8 +69,6 @@ QLayout* TImageViewForm::MakeToolBar() {
     nameBox_->setInsertPolicy(QComboBox::NoInsert);
     nameBox_->setEditText("ComboBox1");
     nameBox_->setToolTip("Name of the 2D spectrum");
-    SeuilBox->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-    SeuilBox->setValue(128);
 
     return Column({
         Row({TextButton("ToolButton2", "open", "&Open", [this] { OpenPicture(); }), save, kStretch, FilterBox,

@@ -49,7 +49,7 @@ private:
     QComboBox* FilterBox = Named<QComboBox>("FilterBox");
     QSpinBox* WidthEdit = Named<QSpinBox>("WidthEdit");
     QSpinBox* HeightEdit = Named<QSpinBox>("HeightEdit");
-    QSpinBox* SeuilBox = Named<QSpinBox>("SeuilBox");
+    QSpinBox* SeuilBox = SpinBox("SeuilBox", 128);
     QLabel* pictureBox_ = Label("Image1", {});
     QAction* PropertyItem = nullptr;
     QLabel* sizePanel_ = Label("SizePanel", {});

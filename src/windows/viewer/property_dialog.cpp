@@ -21,13 +21,9 @@ QComboBox* ListShowing(const QString& name, int index, const QStringList& items)
 }
 
 QWidget* PairGroup(const QString& title, const QString& xName, int x, const QString& yName, int y) {
-    const auto box = [](const QString& name, int value) {
-        auto* spin = Named<QSpinBox>(name);
-        spin->setRange(0, 32767);
-        spin->setValue(value);
-        return Grow(spin);
-    };
-    return Group(xName + "Group", title, Row({box(xName, x), "x", box(yName, y)}));
+    constexpr int kLargest = 32767;
+    return Group(xName + "Group", title,
+                 Row({Grow(SpinBox(xName, x, 0, kLargest)), "x", Grow(SpinBox(yName, y, 0, kLargest))}));
 }
 
 QWidget* OptionsGroup(const ImageProperties& image) {
