@@ -35,7 +35,7 @@ ArithmeticDialog::ArithmeticDialog(Workbench& workbench, const QString& name, co
 void ArithmeticDialog::LayOut(QWidget* secondOperand) {
     secondOperand->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     QLayout* buttons = Row({kStretch, Button("calculer", "Calculate", [this] { calculerClick(); }),
-                            Button("annuler", "Cancel", [this] { close(); })});
+                            Button("annuler", "Cancel", [this] { annulerClick(); })});
     SetContent(Column({
         Panel("Panel1", Column({spectre1, Row({kStretch, operation, kStretch}), secondOperand,
                                 Row({kStretch, "=", kStretch}), spectre3, kStretch, buttons})),

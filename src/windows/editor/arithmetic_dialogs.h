@@ -18,6 +18,7 @@ protected:
 
     void LayOut(QWidget* secondOperand);
     virtual void calculerClick() = 0;
+    void annulerClick() { close(); }
 
     SpectrumCombo* spectre1;
     QComboBox* operation;

@@ -32,6 +32,11 @@ std::vector<std::string> NamesOfBothLists(Workbench& workbench) {
     return Sorted(std::move(names));
 }
 
+bool CanRename(const spectlist& list, const spectre& spectrum, const std::string& name) {
+    const spectre* namesake = list.Find(name);
+    return !name.empty() && (!namesake || namesake == &spectrum);
+}
+
 QLineEdit* SizeBox(const QString& name) {
     QLineEdit* box = Edit(name);
     box->setReadOnly(true);
@@ -139,19 +144,17 @@ void Tdataeditform::Edit1KeyDown() {
 void Tdataeditform::EditnomChange() {
     spectre* spectrum = Chosen();
     const std::string name = TextOf(Editnom);
-    const spectre* namesake = ListOfMode().Find(name);
     // On its way, a name passes through texts that are empty or taken. The spectrum does not follow it there.
-    if (!spectrum || name.empty() || (namesake && namesake != spectrum)) return;
+    if (!spectrum || !CanRename(ListOfMode(), *spectrum, name)) return;
     spectrum->name = name;
     ListNamesOfMode(name);
     ShowInGrid(*spectrum);
 }
 
 void Tdataeditform::FinishRenaming() {
-    EditnomChange();
     const spectre* spectrum = Chosen();
     const std::string refused = TextOf(Editnom);
-    if (!spectrum || spectrum->name == refused) return;
+    if (!spectrum || CanRename(ListOfMode(), *spectrum, refused)) return;
     SetSilently(Editnom, spectrum->name);
     throw OperationError(refused.empty() ? "A spectrum must have a name"
                                          : "Another spectrum is already named \"" + refused + '"');
