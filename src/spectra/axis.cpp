@@ -40,6 +40,13 @@ Axis Axis::Z(const spectre& spectrum) {
     return AxisOf(spectrum, spectrum.nz(), [&](int k) { return spectrum(0, 0, k).z; });
 }
 
+double Axis::IndexAt(double coordinate) const {
+    if (size() < 2) return 0;
+    const int cell = CellOf(coordinate);
+    const double step = coordinates_[cell + 1] - coordinates_[cell];
+    return step == 0 ? cell : cell + (coordinate - coordinates_[cell]) / step;
+}
+
 int Axis::SearchCell(double along) const {
     if (along > direction_ * last()) return size() - 2;
     const auto reached = static_cast<int>(std::ranges::lower_bound(reach_, along) - reach_.begin());

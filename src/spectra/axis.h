@@ -35,6 +35,9 @@ public:
         return found ? guess : SearchCell(along);
     }
 
+    /// The fractional index of a coordinate, which is whole at the points. The outer cells are extrapolated.
+    double IndexAt(double coordinate) const;
+
 private:
     int SearchCell(double along) const;
 

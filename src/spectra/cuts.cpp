@@ -44,17 +44,23 @@ void Accumulate(spectrepoint& sum, const spectrepoint& point) {
 }  // namespace
 
 spectre CutAlongX(const spectre& image, double y) {
+    if (image.empty()) return CurveFor(image, image.nx());
+    return CutAlongRow(image, NearestIndex(Axis::Y(image), y, 'y'));
+}
+
+spectre CutAlongY(const spectre& image, double x) {
+    if (image.empty()) return CurveFor(image, image.ny());
+    return CutAlongColumn(image, NearestIndex(Axis::X(image), x, 'x'));
+}
+
+spectre CutAlongRow(const spectre& image, int j) {
     spectre cut = CurveFor(image, image.nx());
-    if (image.empty()) return cut;
-    const int j = NearestIndex(Axis::Y(image), y, 'y');
     for (int i = 0; i < image.nx(); ++i) cut(i) = CurvePoint(image(i, j).x, image(i, j));
     return cut;
 }
 
-spectre CutAlongY(const spectre& image, double x) {
+spectre CutAlongColumn(const spectre& image, int i) {
     spectre cut = CurveFor(image, image.ny());
-    if (image.empty()) return cut;
-    const int i = NearestIndex(Axis::X(image), x, 'x');
     for (int j = 0; j < image.ny(); ++j) cut(j) = CurvePoint(image(i, j).y, image(i, j));
     return cut;
 }

@@ -10,6 +10,9 @@ namespace korvane {
 /// it lies outside the grid.
 spectre CutAlongX(const spectre& image, double y);
 spectre CutAlongY(const spectre& image, double x);
+/// The same by index, which must lie in the grid.
+spectre CutAlongRow(const spectre& image, int j);
+spectre CutAlongColumn(const spectre& image, int i);
 
 /// For each x (or y), the sum of the values in the band. Its mon is 1 plus the sum of their mons.
 spectre ProjectOnX(const spectre& image, double ymin, double ymax);

@@ -11,6 +11,12 @@ std::optional<double> NumberIn(const QLineEdit& box) {
     return ParseLocaleNumber(box.text().toStdString());
 }
 
+bool MovesBetweenControls(const QFocusEvent& event) {
+    const Qt::FocusReason reason = event.reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+           reason != Qt::MenuBarFocusReason;
+}
+
 }  // namespace
 
 TEditReal::TEditReal(const QString& name, const EditRealOptions& options)
@@ -21,19 +27,32 @@ TEditReal::TEditReal(const QString& name, const EditRealOptions& options)
     setObjectName(name);
     SetValue(options.Value);
     connect(this, &QLineEdit::textChanged, this, &TEditReal::MarkIfNoNumber);
+    connect(this, &QLineEdit::textChanged, this, [this] { exactValue_.reset(); });
 }
 
 double TEditReal::GetValue() const {
-    return NumberIn(*this).value_or(0);
+    return exactValue_ ? *exactValue_ : NumberIn(*this).value_or(0);
 }
 
 void TEditReal::SetValue(double value) {
+    exactValue_.reset();
     const QString formatted = GeneralText(value, NbrDecimales);
     // An unchanged text keeps its caret and selection, so that a click places the caret and Ctrl+C copies.
     if (formatted == text()) return;
     setText(formatted);
     // In a narrow box it is the leading digits that matter.
     if (!hasFocus()) setCursorPosition(0);
+}
+
+void TEditReal::SetExactValue(double value) {
+    SetValue(value);
+    exactValue_ = value;
+}
+
+void TEditReal::SetColour(const QColor& background) {
+    unmarked_.setColor(QPalette::Base, background);
+    unmarked_.setColor(QPalette::Text, Qt::white);
+    MarkIfNoNumber();
 }
 
 QSize TEditReal::sizeHint() const {
@@ -63,6 +82,16 @@ void TEditReal::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) Reformat();
 }
 
+void TEditReal::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    if (MovesBetweenControls(*event)) emit entered();
+}
+
+void TEditReal::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    if (MovesBetweenControls(*event)) emit exited();
+}
+
 void TEditReal::Step(bool up, Qt::KeyboardModifiers modifiers) {
     const auto byDecade = [up](double number) { return up ? number * 10 : number / 10; };
     if (modifiers == Qt::ShiftModifier) {
@@ -76,12 +105,13 @@ void TEditReal::Step(bool up, Qt::KeyboardModifiers modifiers) {
 }
 
 void TEditReal::Reformat() {
+    if (exactValue_) return SetExactValue(*exactValue_);
     // A slip of the finger stays marked, rather than turning into a 0 that looks intended.
     if (const auto number = NumberIn(*this)) SetValue(*number);
 }
 
 void TEditReal::MarkIfNoNumber() {
-    QPalette marked;
+    QPalette marked = unmarked_;
     if (!NumberIn(*this)) {
         marked.setColor(QPalette::Base, QColor(255, 205, 205));
         marked.setColor(QPalette::Text, Qt::black);

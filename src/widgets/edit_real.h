@@ -3,6 +3,8 @@
 
 #include <QLineEdit>
 
+#include <optional>
+
 namespace korvane {
 
 struct EditRealOptions {
@@ -25,6 +27,11 @@ public:
     /// the box is marked.
     double GetValue() const;
     void SetValue(double value);
+    /// Like SetValue, but GetValue gives this very number, not its shown digits, until the text changes.
+    void SetExactValue(double value);
+
+    /// White text on that colour, which ties the box to something drawn in a plot.
+    void SetColour(const QColor& background);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -37,15 +44,23 @@ public:
 signals:
     /// A key has stepped the value.
     void stepped();
+    /// The focus has come from, or gone to, another control. A menu or a dialog does not count.
+    void entered();
+    void exited();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void Step(bool up, Qt::KeyboardModifiers modifiers);
     void Reformat();
     void MarkIfNoNumber();
+
+    std::optional<double> exactValue_;
+    QPalette unmarked_;
 };
 
 }  // namespace korvane

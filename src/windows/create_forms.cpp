@@ -3,7 +3,9 @@
 #include "windows/editor/arithmetic_dialogs.h"
 #include "windows/editor/data_edit_form.h"
 #include "windows/frame/about_box.h"
+#include "windows/frame/main_form.h"
 #include "windows/frame/zonage_form.h"
+#include "windows/image/graph2d_form.h"
 #include "windows/ksf/ksf_options_form.h"
 #include "windows/logbook/logbook_form.h"
 #include "windows/logbook/text_input_dialog.h"
@@ -20,6 +22,10 @@ void CreateForms(Workbench& workbench) {
     workbench.Create<Tboitnoir>();
     workbench.Create<TenterDlg>();
     workbench.Create<TZonageForm>();
+
+    workbench.Create<Tgraph2DForm>();
+    workbench.frame().SetGraph2DMaker(
+        [&]() -> ChildWindow& { return workbench.Create<Tgraph2DForm>(Tgraph2DForm::Role::kExtra); });
 }
 
 }  // namespace korvane

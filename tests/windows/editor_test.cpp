@@ -30,7 +30,7 @@ protected:
 
 TEST_F(Editor, ShowsCurvesAndImagesAndFollowsAFormula) {
     EXPECT_EQ(Names(), "C1H C1V C2H C2V PH PV");
-    Pick(editor, "ComboBox1", "C1H");
+    Pick(editor, "ComboBox1", "C2H");
     EXPECT_EQ(Find<QLineEdit>(editor, "EditX").text(), "512");
     EXPECT_EQ(grid.rowCount(), 512);
     EXPECT_EQ(RowText(3), "3 3.00 0.00 1.00");

@@ -1,0 +1,42 @@
+// Rectangles in the coordinates of a map.
+#pragma once
+
+#include "base/rounding.h"
+#include "spectra/spectre.h"
+
+namespace korvane {
+
+struct MapPosition {
+    double x = 0;
+    double y = 0;
+};
+
+/// Its border belongs to it.
+struct Box {
+    /// From two opposite corners, in any order.
+    Box(MapPosition a, MapPosition b)
+        : xmin(MinOf(a.x, b.x)), xmax(MaxOf(a.x, b.x)), ymin(MinOf(a.y, b.y)), ymax(MaxOf(a.y, b.y)) {}
+
+    bool Contains(double x, double y) const { return xmin <= x && x <= xmax && ymin <= y && y <= ymax; }
+    bool Contains(const Box& other) const {
+        return Contains(other.xmin, other.ymin) && Contains(other.xmax, other.ymax);
+    }
+
+    double xmin;
+    double xmax;
+    double ymin;
+    double ymax;
+};
+
+/// The box between the first and the last point of a map, which must have points.
+inline Box BoundsOf(const spectre& map) {
+    const spectrepoint& last = map(map.nx() - 1, map.ny() - 1);
+    return {{map(0, 0).x, map(0, 0).y}, {last.x, last.y}};
+}
+
+/// Whether the map has points, and the box lies within its bounds.
+inline bool Covers(const spectre& map, const Box& box) {
+    return !map.empty() && BoundsOf(map).Contains(box);
+}
+
+}  // namespace korvane

@@ -1,0 +1,16 @@
+// The curves that follow a map's two cursors, under their fixed names. Each carries the type of the axis that
+// it runs along. Moving a cursor is never an error: a curve for which the list has no room is dropped.
+#pragma once
+
+#include "spectra/maps/box.h"
+#include "spectra/spectlist.h"
+
+namespace korvane {
+
+/// "C1H" and "C1V" for cursor 0, "C2H" and "C2V" for cursor 1, through point (i, j), which must exist.
+void StoreCursorCuts(spectlist& curves, const spectre& map, int cursor, int i, int j);
+
+/// "PH", the sum over the box's range of y, and "PV", the sum over its range of x.
+void StoreProjections(spectlist& curves, const spectre& map, const Box& box);
+
+}  // namespace korvane

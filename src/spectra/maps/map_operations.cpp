@@ -1,0 +1,139 @@
+#include "spectra/maps/map_operations.h"
+
+#include "base/angles.h"
+#include "base/error.h"
+#include "base/text.h"
+#include "spectra/interpolation.h"
+#include "spectra/points.h"
+
+namespace korvane {
+namespace {
+
+/// A position this share of a step beyond the border is on it, but for rounding.
+constexpr double kBorderTolerance = 1e-9;
+constexpr std::size_t kInterpolationCost = 20;
+
+struct GridSteps {
+    double x;
+    double y;
+};
+
+/// 0 along an axis of one point.
+GridSteps StepsOf(const spectre& map) {
+    if (map.empty()) throw OperationError(Concat('"', map.name, "\" has no points"));
+    const Box bounds = BoundsOf(map);
+    return {(bounds.xmax - bounds.xmin) / std::max(map.nx() - 1, 1),
+            (bounds.ymax - bounds.ymin) / std::max(map.ny() - 1, 1)};
+}
+
+/// Points of value 0 that cover the box.
+spectre GridOver(const Box& box, GridSteps step, const spectre& source) {
+    const auto count = [](double length, double stepLength) {
+        return stepLength == 0 ? 1 : RoundToInt(length / stepLength + 1);
+    };
+    spectre grid = spectre::Unset(count(box.xmax - box.xmin, step.x), count(box.ymax - box.ymin, step.y));
+    grid.typX = source.typX;
+    grid.typY = source.typY;
+    ForEachPoint(grid, [&](spectrepoint& point, int i, int j, int) {
+        point = {.mon = 1, .x = box.xmin + i * step.x, .y = box.ymin + j * step.y, .z = 0, .value = 0};
+    });
+    return grid;
+}
+
+/// The same points in the order that makes both axes increase.
+spectre WithIncreasingAxes(const spectre& map) {
+    const bool reverseX = !Axis::X(map).increasing();
+    const bool reverseY = !Axis::Y(map).increasing();
+    spectre sorted = spectre::Unset(map.nx(), map.ny());
+    sorted.header() = map.header();
+    ForEachPoint(sorted, [&](spectrepoint& point, int i, int j, int) {
+        point = map(reverseX ? map.nx() - 1 - i : i, reverseY ? map.ny() - 1 - j : j);
+    });
+    return sorted;
+}
+
+MapPosition Turned(MapPosition position, MapPosition centre, double cosine, double sine) {
+    const double x = position.x - centre.x;
+    const double y = position.y - centre.y;
+    return {centre.x + cosine * x - sine * y, centre.y + sine * x + cosine * y};
+}
+
+MapPosition MiddleOf(const Box& box) {
+    return {(box.xmin + box.xmax) / 2, (box.ymin + box.ymax) / 2};
+}
+
+MapPosition Rounded(MapPosition position) {
+    return {std::rint(position.x), std::rint(position.y)};
+}
+
+Box BoxAroundTurned(const Box& box, double cosine, double sine) {
+    const auto corner = [&](double x, double y) { return Turned({x, y}, MiddleOf(box), cosine, sine); };
+    const Box one(corner(box.xmin, box.ymin), corner(box.xmax, box.ymax));
+    const Box other(corner(box.xmax, box.ymin), corner(box.xmin, box.ymax));
+    return {{MinOf(one.xmin, other.xmin), MinOf(one.ymin, other.ymin)},
+            {MaxOf(one.xmax, other.xmax), MaxOf(one.ymax, other.ymax)}};
+}
+
+/// `map` has increasing axes.
+spectre Resampled(const spectre& map, GridSteps step, double cosine, double sine) {
+    const bool wholeNumbers = step.x >= 1 && step.y >= 1;
+    const Box bounds = BoundsOf(map);
+    Box cover = BoxAroundTurned(bounds, cosine, sine);
+    if (wholeNumbers) cover = {Rounded({cover.xmin, cover.ymin}), Rounded({cover.xmax, cover.ymax})};
+    const MapPosition centre = wholeNumbers ? Rounded(MiddleOf(cover)) : MiddleOf(cover);
+
+    const Interpolator2D valueAt(map);
+    const auto sample = [&](spectrepoint& point, int, int, int) {
+        const MapPosition source = Turned({point.x, point.y}, centre, cosine, -sine);
+        const double x = std::clamp(source.x, bounds.xmin, bounds.xmax);
+        const double y = std::clamp(source.y, bounds.ymin, bounds.ymax);
+        const bool covered = std::abs(x - source.x) <= kBorderTolerance * step.x &&
+                             std::abs(y - source.y) <= kBorderTolerance * step.y;
+        if (covered) point.value = valueAt(x, y);
+    };
+    spectre rotated = GridOver(cover, step, map);
+    ForEachPoint(rotated, sample, kInterpolationCost);
+    return rotated;
+}
+
+}  // namespace
+
+spectre Rotated(const spectre& map, double degrees) {
+    const GridSteps step = StepsOf(map);
+    if (!(step.x > 0 && step.y > 0)) {
+        throw OperationError(
+            Concat('"', map.name, "\" cannot be rotated: it does not extend along both x and y"));
+    }
+    if (!std::isfinite(degrees)) throw OperationError(Concat("Cannot rotate by ", degrees, " degrees"));
+
+    const double cosine = std::cos(ToRadians(degrees));
+    const double sine = std::sin(ToRadians(degrees));
+    if (Axis::X(map).increasing() && Axis::Y(map).increasing()) return Resampled(map, step, cosine, sine);
+    return Resampled(WithIncreasingAxes(map), step, cosine, sine);
+}
+
+spectre Extracted(const spectre& map, const Box& box) {
+    const GridSteps step = StepsOf(map);
+    const auto index = [](double offset, double stepLength) {
+        return stepLength == 0 ? 0 : RoundToInt(offset / stepLength);
+    };
+    spectre piece = GridOver(box, step, map);
+    ForFirstLayer(map, [&](const spectrepoint& point) {
+        if (!box.Contains(point.x, point.y)) return;
+        const int i = index(point.x - box.xmin, step.x);
+        const int j = index(point.y - box.ymin, step.y);
+        if (piece.Contains(i, j))
+            piece(i, j) = {.mon = 1, .x = point.x, .y = point.y, .z = 0, .value = point.value};
+    });
+    return piece;
+}
+
+void DivideByMonitor(spectre& map, double monitor) {
+    if (monitor == 0 || !std::isfinite(monitor)) {
+        throw OperationError(Concat('"', map.name, "\" cannot be divided by a monitor of ", monitor));
+    }
+    ForFirstLayer(map, [monitor](spectrepoint& point) { point.value /= monitor; });
+    map.monitor = 1;
+}
+
+}  // namespace korvane

@@ -1,0 +1,20 @@
+// Rotating a map, cutting a piece out of it, and dividing it by its monitor. The grid is taken as uniform.
+// Each throws OperationError when it cannot be done.
+#pragma once
+
+#include "spectra/maps/box.h"
+
+namespace korvane {
+
+/// The map turned about its middle, from x toward y, on a grid of the same steps that holds all of it. Points
+/// that it does not cover are 0. Where both steps are 1 or more, the new bounds and the centre are whole
+/// numbers.
+spectre Rotated(const spectre& map, double degrees);
+
+/// The points inside the box, on a grid of the same steps that starts at the box's lowest corner.
+spectre Extracted(const spectre& map, const Box& box);
+
+/// Divides the values in place, and sets the map's monitor to 1.
+void DivideByMonitor(spectre& map, double monitor);
+
+}  // namespace korvane

@@ -1,0 +1,67 @@
+#include "windows/image/projection_page.h"
+
+#include "spectra/maps/volume_projection.h"
+#include "widgets/layouts.h"
+
+namespace korvane {
+
+ProjectionPage::ProjectionPage(const MapContext& context, Handler onProjected)
+    : context_(context), volumes_(context.workbench.spectra3D()), onProjected_(std::move(onProjected)) {
+    ChoixSpectre3D->Select("data3D");
+    OnTypedOrPicked(ChoixSpectre3D, [this] { ChoixSpectre3DChange(); });
+    Yprojection->SetIndex(1);
+    SliceNumber->setRange(1, 2);
+    SliceNumber->setToolTip("Scanning trough the 3rd coordinate");
+    On(SliceNumber, &QSpinBox::valueChanged, [this] { SliceNumberChange(); });
+
+    const auto& [x, y, z] = ranges_;
+    setLayout(Column({
+        Row({"Spectre3D", Grow(ChoixSpectre3D), "Slice", SliceNumber}),
+        Row({Xprojection, Yprojection}),
+        Grid({
+            {Span("Integration range", 3)},
+            {"X", x.min, x.max},
+            {"Y", y.min, y.max},
+            {"λτ", z.min, z.max, Button("ReplotButton", "Replot", [this] { ReplotButtonClick(); })},
+        }),
+        kStretch,
+    }));
+}
+
+void ProjectionPage::ReplotButtonClick() {
+    std::array<ValueRange, 3> ranges;
+    std::ranges::transform(ranges_, ranges.begin(), [](RangeBoxes boxes) {
+        return ValueRange{boxes.min->GetValue(), boxes.max->GetValue()};
+    });
+    const spectre& volume = volumes_.Get(volumeName());
+    const std::string target = context_.Get().name;
+    context_.workbench.spectra2D().Store(
+        target, ProjectVolume(volume, Xprojection->index(), Yprojection->index(), ranges));
+    onProjected_();
+}
+
+void ProjectionPage::ChoixSpectre3DChange() {
+    const spectre* volume = volumes_.Find(volumeName());
+    if (!volume) return;
+    {
+        const QSignalBlocker silence(SliceNumber);
+        SliceNumber->setMaximum(std::max(volume->nz(), 1));
+    }
+    if (context_.Find()) ReplotButtonClick();
+}
+
+void ProjectionPage::SliceNumberChange() {
+    const ValueRange range = RangeOfLayer(volumes_.Get(volumeName()), SliceNumber->value() - 1);
+    ranges_.back().min->SetExactValue(range.min);
+    ranges_.back().max->SetExactValue(range.max);
+    ReplotButtonClick();
+}
+
+void ProjectionPage::Supprimer3DClick() {
+    volumes_.DeleteByName(volumeName());
+    const std::vector<std::string> names = volumes_.Names();
+    ChoixSpectre3D->Select(names.empty() ? volumeName() : names.front());
+    ChoixSpectre3DChange();
+}
+
+}  // namespace korvane

@@ -1,0 +1,44 @@
+#include "windows/image/z_range_panel.h"
+
+#include "widgets/layouts.h"
+
+namespace korvane {
+namespace {
+
+/// A log scale that has no positive minimum covers this ratio.
+constexpr double kFallbackLogRatio = 100;
+
+}  // namespace
+
+ZRangePanel::ZRangePanel(const Handler& onRangeChange, const Handler& onLogChange) {
+    AutoScaleCheckBox->setEnabled(false);
+    const auto endAutoScale = [this] { AutoScaleCheckBox->setChecked(false); };
+    for (TEditReal* box : {ZminBox, ZmaxBox}) {
+        On(box, &TEditReal::entered, endAutoScale);
+        On(box, &TEditReal::textEdited, endAutoScale);
+        On(box, &TEditReal::stepped, endAutoScale);
+        On(box, &TEditReal::stepped, onRangeChange);
+        On(box, &TEditReal::returnPressed, onRangeChange);
+        On(box, &TEditReal::exited, onRangeChange);
+    }
+    On(ZlogCheckBox, &QCheckBox::toggled, [this, onLogChange] {
+        KeepMinimumPositive();
+        onLogChange();
+    });
+    setLayout(Grid({{"Z max", Grow(ZmaxBox), ZlogCheckBox}, {"Z min", ZminBox, AutoScaleCheckBox}}));
+    layout()->setContentsMargins(0, 0, 0, 0);
+}
+
+void ZRangePanel::AutoZRange(const spectre& map) {
+    if (!AutoScaleCheckBox->isChecked()) return;
+    const auto [min, max] = map.MinMaxValue();
+    ZminBox->SetExactValue(ZlogCheckBox->isChecked() && !(min > 0) ? (max - min) / kFallbackLogRatio : min);
+    ZmaxBox->SetExactValue(max);
+}
+
+void ZRangePanel::KeepMinimumPositive() {
+    const ZScale range = scale();
+    if (!(range.min > 0 && range.max > 0)) ZminBox->SetValue(range.max / kFallbackLogRatio);
+}
+
+}  // namespace korvane

@@ -1,0 +1,69 @@
+#include "windows/maps/sums_page.h"
+
+#include "spectra/cuts.h"
+#include "spectra/maps/map_operations.h"
+#include "spectra/regrouping.h"
+#include "widgets/layouts.h"
+
+namespace korvane {
+
+SumsPage::SumsPage(const MapContext& context, const SumsPageOptions& options)
+    : context_(context), BinningStepBox(new TEditReal("BinningStepBox", {.Value = options.binningStep})) {
+    BinningStepBox->setToolTip("binning for the circular sum");
+    for (TEditReal* box : {Xcen, Ycen}) {
+        box->SetColour(Qt::darkMagenta);
+        if (options.sumsOnLeavingCentre) On(box, &TEditReal::exited, [this] { CentreExit(); });
+    }
+
+    QLayout* circular = Grid({
+        {"center", Xcen, Ycen},
+        {"Binning step", BinningStepBox},
+        {Span(Button("CalculateCircularSumButton", "Calculate Circular Sum",
+                     [this] { CalculateCircularSumButtonClick(); }),
+              3)},
+    });
+    auto* page = Column({
+        Grid({{"moniteur :", moniteur}, {"somme Tot:", sommetotal}, {"somme Box:", somme}}),
+        Group("CircularSumGroup", "Circular sum", circular),
+    });
+    if (options.circularCut) {
+        auto* radius = new TEditReal("CircularCutBox", {.Value = 20});
+        const auto cut = [this, radius] { CircularCutButtonClick(radius->GetValue()); };
+        page->addLayout(Row({Grow(Button("CircularCutButton", "Circular cut", cut)), Grow(radius)}));
+    }
+    page->addStretch();
+    setLayout(page);
+}
+
+void SumsPage::ShowMonitorAndTotal(const spectre& map) {
+    moniteur->SetValue(map.monitor);
+    sommetotal->SetValue(SumAll(map));
+}
+
+void SumsPage::ShowBoxSum(const spectre& map, const Box& box) {
+    somme->SetValue(SumInBox(map, box.xmin, box.ymin, box.xmax, box.ymax));
+}
+
+void SumsPage::surmoniteurClick() {
+    DivideByMonitor(context_.Get(), moniteur->GetValue());
+    // Left as it was, the box would divide the data once more at the next click.
+    ShowMonitorAndTotal(context_.Get());
+}
+
+void SumsPage::StoreCircularSum(double xc, double yc) {
+    context_.workbench.spectra1D().Store("SC",
+                                         RadialAverage(context_.Get(), xc, yc, BinningStepBox->GetValue()));
+    context_.workbench.RedrawAll();
+}
+
+void SumsPage::CentreExit() {
+    if (context_.Find()) StoreCircularSum(std::rint(Xcen->GetValue()), std::rint(Ycen->GetValue()));
+}
+
+void SumsPage::CircularCutButtonClick(double radius) {
+    context_.workbench.spectra1D().Store(
+        "CC", CircularProfile(context_.Get(), Xcen->GetValue(), Ycen->GetValue(), radius));
+    context_.workbench.RedrawAll();
+}
+
+}  // namespace korvane

@@ -1,0 +1,184 @@
+#include "spectra/maps/cursor_cuts.h"
+#include "spectra/maps/map_operations.h"
+#include "spectra/maps/mask_building.h"
+#include "spectra/maps/volume_projection.h"
+#include "support/files.h"
+#include "support/spectra.h"
+
+namespace korvane {
+namespace {
+
+using testing::DoubleNear;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Pointwise;
+
+/// The value tells the indices: 100 i + j.
+spectre Numbered(int nx, int ny, MapPosition first = {0, 0}, MapPosition step = {1, 1}) {
+    spectre map = Image(nx, ny, [](int i, int j) { return 100 * i + j; });
+    for (spectrepoint& point : map.data()) {
+        point.x = first.x + point.x * step.x;
+        point.y = first.y + point.y * step.y;
+    }
+    map.typX = "qx";
+    map.typY = "qy";
+    return map;
+}
+
+/// One text for each j, one digit for each i.
+std::vector<std::string> Picture(const spectre& mask) {
+    std::vector<std::string> rows(mask.ny());
+    for (int i = 0; i < mask.nx(); ++i) {
+        for (int j = 0; j < mask.ny(); ++j) rows[j] += std::to_string(RoundToInt(mask(i, j).value));
+    }
+    return rows;
+}
+
+TEST(Rotation, ByNothingChangesNothingOnAnyAxes) {
+    for (const spectre& map : {Numbered(128, 128), Numbered(11, 7, {-0.5, -0.3}, {0.1, 0.1})}) {
+        const spectre turned = Rotated(map, 0);
+        EXPECT_THAT(ValuesOf(turned), Pointwise(DoubleNear(1e-9), ValuesOf(map)));
+        EXPECT_THAT(FieldOf(turned, &spectrepoint::y),
+                    Pointwise(DoubleNear(1e-12), FieldOf(map, &spectrepoint::y)));
+        EXPECT_EQ(turned.typY, "qy");
+    }
+}
+
+TEST(Rotation, TurnsXTowardYAndLeavesUncoveredPointsAtZero) {
+    const spectre quarter = Rotated(Numbered(5, 3), 90);
+    EXPECT_EQ(SizesText(quarter), "3 × 5");
+    EXPECT_EQ(quarter(0, 0).x, 1);
+    EXPECT_EQ(quarter(0, 0).y, -1);
+    EXPECT_NEAR(quarter(0, 0).value, 2, 1e-9);
+    EXPECT_NEAR(quarter(2, 4).value, 400, 1e-9);
+
+    // The corners reach 5 ± 7.07. One step right of the centre comes from (5 + √½, 5 - √½).
+    const spectre eighth = Rotated(Numbered(11, 11), 45);
+    EXPECT_EQ(SizesText(eighth), "15 × 15");
+    EXPECT_EQ(eighth(0, 0), (spectrepoint{.mon = 1, .x = -2, .y = -2, .z = 0, .value = 0}));
+    EXPECT_NEAR(eighth(8, 7).value, 505 + 99 * std::sqrt(0.5), 1e-9);
+}
+
+TEST(Rotation, ReadsADescendingAxisAndRefusesASingleRow) {
+    EXPECT_THAT(ValuesOf(Rotated(Numbered(2, 3, {0, 2}, {1, -1}), 0)), ElementsAre(2, 1, 0, 102, 101, 100));
+    EXPECT_THAT([] { Rotated(Numbered(4, 1), 10); }, FailsWith<OperationError>("cannot be rotated"));
+    EXPECT_THAT([] { Rotated({}, 10); }, FailsWith<OperationError>("no points"));
+}
+
+TEST(Extraction, CopiesTheBoxAndGivesUncoveredPointsTheirCoordinates) {
+    const spectre piece = Extracted(Numbered(128, 128), {{30, 20}, {10, 40}});
+    EXPECT_EQ(SizesText(piece), "21 × 21");
+    EXPECT_EQ(piece(0, 0), (spectrepoint{.mon = 1, .x = 10, .y = 20, .z = 0, .value = 1020}));
+    EXPECT_EQ(piece(20, 20).value, 3040);
+
+    const spectre overhanging = Extracted(Numbered(3, 1, {10, 7}, {2, 1}), {{12, 7}, {18, 7}});
+    EXPECT_THAT(ValuesOf(overhanging), ElementsAre(100, 200, 0, 0));
+    EXPECT_THAT(FieldOf(overhanging, &spectrepoint::x), ElementsAre(12, 14, 16, 18));
+    EXPECT_THROW(Extracted(Numbered(3, 3), {{0, 0}, {1e9, 1e9}}), OperationError);
+}
+
+TEST(CursorCuts, CarryTheTypeOfTheirAxisAndGiveWayToAFullList) {
+    spectlist curves("1D");
+    const spectre map = Numbered(3, 2);
+    StoreCursorCuts(curves, map, 1, 2, 1);
+    EXPECT_THAT(ValuesOf(curves.Get("C2H")), ElementsAre(1, 101, 201));
+    EXPECT_THAT(ValuesOf(curves.Get("C2V")), ElementsAre(200, 201));
+    EXPECT_EQ(curves.Get("C2H").typX, "qx");
+    EXPECT_EQ(curves.Get("C2V").typX, "qy");
+
+    for (int slot = 3; slot < spectlist::kSlots; ++slot) curves.NewSpectrum(std::to_string(slot), 1);
+    StoreProjections(curves, map, {{1, 0}, {2, 0}});
+    EXPECT_THAT(ValuesOf(curves.Get("PV")), ElementsAre(300, 302));
+    EXPECT_EQ(curves.Find("PH"), nullptr);
+}
+
+class Masking : public testing::Test {
+protected:
+    void Set(MaskShape shape, const std::array<double, 4>& parameters, int sectors = 1) {
+        SetMask(workspace, "M", map, shape, parameters, sectors);
+    }
+
+    RecordingUser user;
+    Workspace workspace{user};
+    spectlist& list = workspace.spectra2D;
+    spectre map = Numbered(5, 5);
+};
+
+TEST_F(Masking, EachShapeIsMultipliedIntoTheEarlierMask) {
+    Set(MaskShape::kRectangle, {0, 0, 3, 3});
+    Set(MaskShape::kHole, {0, 0, 1});
+    EXPECT_THAT(Picture(list.Get("M_Z")), ElementsAre("11110", "11110", "11110", "11110", "00000"));
+    Set(MaskShape::kSlit, {1, 1, 3, 3});
+    EXPECT_THAT(Picture(list.Get("M")), ElementsAre("00110", "01110", "11010", "11110", "00000"));
+    EXPECT_EQ(FieldOf(list.Get("M"), &spectrepoint::mon), ValuesOf(list.Get("M")));
+    EXPECT_THAT(Picture(list.Get("M_Z")), ElementsAre("00110", "01110", "11110", "11110", "00000"));
+
+    Set(MaskShape::kRing, {2, 2, 1, 2});
+    EXPECT_THAT(Picture(list.Get("M")), ElementsAre("00100", "01010", "10000", "01010", "00000"));
+    EXPECT_THAT(list.Names(), ElementsAre("M"));
+}
+
+TEST_F(Masking, SymmetricSectorsReplaceTheMaskAndSpareOtherSpectra) {
+    list.NewSpectrum("Ma", 1);
+    Set(MaskShape::kCircle, {0, 0, 1});
+    Set(MaskShape::kCircle, {0, 0, 1});
+    Set(MaskShape::kSector, {2, 2, 90, 20}, 2);
+    EXPECT_THAT(Picture(list.Get("M")), ElementsAre("00000", "00000", "11011", "00000", "00000"));
+    Set(MaskShape::kSector, {2, 2, 0, 100}, 4);
+    EXPECT_THAT(Picture(list.Get("M")), ElementsAre("21112", "12121", "11011", "12121", "21112"));
+    EXPECT_THAT(list.Names(), ElementsAre("Ma", "M"));
+}
+
+TEST_F(Masking, ACircleFromTheCursorsFallsOnThemWhateverTheAxes) {
+    map = Numbered(5, 5, {-0.2, 0.3}, {0.1, -0.1});
+    SetMaskFromCursors(workspace, "M", map, MaskShape::kCircle, {map(3, 1).x, map(3, 1).y},
+                       {map(3, 2).x, map(3, 2).y});
+    EXPECT_THAT(Picture(list.Get("M")), ElementsAre("00010", "00111", "00010", "00000", "00000"));
+    EXPECT_THROW(SetMaskFromCursors(workspace, "M", map, MaskShape::kRing, {}, {}), OperationError);
+}
+
+TEST_F(Masking, AnEarlierMaskIsNotLostToAnotherSizeOrAFullList) {
+    list.NewSpectrum("m", 2, 2);
+    Set(MaskShape::kRing, {2, 2, 1, 2});
+    EXPECT_THAT(list.Names(), ElementsAre("m_Z", "M"));
+    EXPECT_THAT(user.messages, ElementsAre(HasSubstr("another size")));
+
+    list.DeleteByName("M_Z");
+    for (int slot = 2; slot <= spectlist::kSlots; ++slot) list.NewSpectrum(std::to_string(slot), 1);
+    const spectre before = list.Get("M");
+    EXPECT_THAT([&] { Set(MaskShape::kCircle, {0, 0, 1}); }, FailsWith("is full"));
+    EXPECT_EQ(list.Get("M"), before);
+}
+
+TEST(VolumeProjection, SumsTheThirdAxisWithinItsRange) {
+    spectre volume(2, 3, 4);
+    volume.monitor = 7;
+    for (spectrepoint& point : volume.data()) {
+        point.value = 100 * point.x + 10 * point.y + point.z;
+        point.z *= 0.5;
+    }
+    const std::array<ValueRange, 3> ranges{{{1, 1}, {0, 1}, {0.5, 1}}};
+    EXPECT_THAT(ValuesOf(ProjectVolume(volume, 0, 1, ranges)), ElementsAre(3, 23, 43, 203, 223, 243));
+    EXPECT_THAT(ValuesOf(ProjectVolume(volume, 2, 0, ranges)),
+                ElementsAre(10, 210, 12, 212, 14, 214, 16, 216));
+
+    const spectre side = ProjectVolume(volume, 1, 2, ranges);
+    EXPECT_EQ(side(2, 3), (spectrepoint{.mon = 1, .x = 2, .y = 1.5, .z = 0, .value = 123}));
+    EXPECT_EQ(side.monitor, 7);
+}
+
+TEST(VolumeProjection, ALayersRangeHoldsThatLayerAlone) {
+    EXPECT_EQ(RangeOfLayer(spectre(1, 1, 3), 2).min, 1.01);
+    for (const double step : {1.0, 0.001, -1.0}) {
+        spectre volume(1, 1, 3);
+        for (spectrepoint& point : volume.data()) point = {.z = (point.z - 2) * step, .value = point.z + 10};
+        for (int layer = 0; layer < 3; ++layer) {
+            const spectre map = ProjectVolume(volume, 0, 1, {{{}, {}, RangeOfLayer(volume, layer)}});
+            EXPECT_EQ(map(0, 0).value, layer + 10) << step;
+        }
+        EXPECT_THROW(RangeOfLayer(volume, 3), OperationError);
+    }
+}
+
+}  // namespace
+}  // namespace korvane

@@ -1,0 +1,312 @@
+#include <QClipboard>
+
+#include "support/workbench_test.h"
+#include "windows/editor/arithmetic_dialogs.h"
+#include "windows/image/graph2d_form.h"
+
+namespace korvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+/// Pixel (column, row) holds column + 300 × row, and the monitor is 2500.
+std::string DetectorFile(int side) {
+    std::string bytes = std::string(256, ' ').replace(30, 8, "    2500");
+    for (int row = 0; row < side; ++row) {
+        for (int count = 300 * row; count < 300 * row + side; ++count) {
+            bytes += {static_cast<char>(count / 256), static_cast<char>(count % 256)};
+        }
+    }
+    return bytes;
+}
+
+class ImageWindow : public WorkbenchTest {
+protected:
+    spectre& Show(const std::string& name, spectre map) {
+        spectre& stored = maps.Store(name, std::move(map));
+        Pick(window, "ChoixSpectre", QString::fromStdString(name));
+        return stored;
+    }
+
+    void ClickPoint(Qt::MouseButton button, int i, int j) {
+        QTest::mouseClick(view.viewport(), button, {}, view.PixelAt(QPointF(i + 0.4, j + 0.4)).toPoint());
+    }
+
+    void ClickWithFile(const QString& item, const std::string& file) {
+        dialogs.WillChooseFile(folder / file);
+        Click(window, item);
+    }
+
+    double Number(const QString& box) { return Find<TEditReal>(window, box).GetValue(); }
+    QString Shown() { return Find<QComboBox>(window, "ChoixSpectre").currentText(); }
+
+    Tgraph2DForm& window = Open<Tgraph2DForm>();
+    ImageView& view = Find<ImageView>(window, "ImgView");
+    spectlist& maps = workbench().spectra2D();
+    spectlist& curves = workbench().spectra1D();
+};
+
+TEST_F(ImageWindow, StartsOnACUPWithTheFirstCursorsCutsOnly) {
+    EXPECT_EQ(view.Bitmap().size(), QSize(128, 128));
+    EXPECT_EQ(Number("ZmaxBox"), 100);
+    EXPECT_EQ(curves.Get("C1H").nx(), 128);
+    EXPECT_EQ(curves.Get("C2H").nx(), 512);
+    EXPECT_LE(window.minimumSizeHint().height(), 660);
+}
+
+TEST_F(ImageWindow, CutsUseTheClickedPointNotTheDigitsShown) {
+    spectre map = Image(8, 8, [](int i, int j) { return 10 * i + j; });
+    for (spectrepoint& point : map.data()) {
+        point.x = 1000 + point.x / 300;
+        point.y = point.y * point.y / 7;
+    }
+    Show("fine", std::move(map));
+    Click(window, "StretchButton");
+    ClickPoint(Qt::LeftButton, 2, 3);
+    ClickPoint(Qt::RightButton, 4, 4);
+
+    EXPECT_EQ(Find<QLineEdit>(window, "Xpos1").text(), "1000");
+    EXPECT_EQ(curves.Get("C1H")(1).value, 13);
+    EXPECT_EQ(curves.Get("C2V")(1).value, 41);
+    EXPECT_EQ(Number("somme"), 23 + 24 + 33 + 34 + 43 + 44);
+
+    Click(window, "CheckBoxMasks");
+    Click(window, "MaskButton");
+    EXPECT_EQ(std::ranges::count(ValuesOf(maps.Get("Masque1")), 1), 6);
+}
+
+TEST_F(ImageWindow, ACursorOutsideTheImageKeepsItsCutsAndKeysMoveItBack) {
+    ClickPoint(Qt::LeftButton, 127, 5);
+    ClickPoint(Qt::LeftButton, 128, 9);
+    EXPECT_EQ(Number("Ypos1"), 5);
+    QTest::keyClicks(&view, "jjjk");
+    EXPECT_EQ(Number("Xpos1"), 126);
+    EXPECT_EQ(curves.Get("C1V")(3).value, maps.Get("ACUP")(126, 3).value);
+}
+
+TEST_F(ImageWindow, TheRangeIsAutomaticUntilABoxIsEntered) {
+    Click(window, "ZlogCheckBox");
+    Show("ramp", Image(2, 1, [](int i, int) { return 500 * i; }));
+    EXPECT_EQ(Number("ZminBox"), 5);
+    EXPECT_EQ(Find<QLabel>(window, "scale3").text(), "50");
+
+    Find(window, "ZminBox").setFocus();
+    Enter(window, "ZminBox", "-1");
+    Pick(window, "ChoixSpectre", "ACUP");
+    EXPECT_EQ(Number("ZmaxBox"), 500);
+    Click(window, "ZlogCheckBox");
+    EXPECT_EQ(Number("ZminBox"), 5);
+    EXPECT_EQ(Find<QLabel>(window, "scale2").text(), "376");
+
+    Pick(window, "palettecombo", "Gray");
+    EXPECT_EQ(view.Bitmap().pixel(64, 64), qRgb(49, 49, 49));
+    Click(window, "InvertCheckBox");
+    EXPECT_EQ(view.Bitmap().pixel(64, 64), qRgb(206, 206, 206));
+}
+
+TEST_F(ImageWindow, TheComboMovesTheBarAndTheWheelStartsFromIt) {
+    Pick(window, "ScaleCombo", "  200%");
+    EXPECT_DOUBLE_EQ(view.zoom(), std::pow(10, 0.3));
+    Type(window, "ScaleCombo", "x");
+    EXPECT_EQ(Find<QComboBox>(window, "ScaleCombo").currentText(), "200%");
+
+    Pick(window, "ScaleCombo", "1600%");
+    for (int notch = 0; notch < 2; ++notch) {
+        QWheelEvent turn({}, {}, {}, {0, -120}, {}, {}, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(view.viewport(), &turn);
+    }
+    EXPECT_DOUBLE_EQ(view.zoom(), 10 / 1.1);
+}
+
+TEST_F(ImageWindow, DrawsAnyDataWithoutFault) {
+    Click(window, "TicksCheckBox");
+    Click(window, "ImageInterpolate");
+    spectre wild = Image(3, 3, [](int i, int) { return i == 0 ? NAN : i == 1 ? INFINITY : -INFINITY; });
+    wild(2, 2).x = NAN;
+    for (const spectre& map : {wild, spectre(4, 4), spectre(1), spectre(0, 5), spectre(5, 5, 0)}) {
+        Show("odd", map);
+        Click(window, "StretchButton");
+        Click(window, "ZlogCheckBox");
+        ClickPoint(Qt::RightButton, 0, 0);
+        QTest::keyClicks(&view, "k");
+        EXPECT_FALSE(window.grab().isNull());
+    }
+}
+
+TEST_F(ImageWindow, SlicesAndProjectionsReplaceTheShownSpectrum) {
+    spectre& volume = workbench().spectra3D().NewSpectrum("tof", 2, 3, 4);
+    volume.monitor = 9;
+    for (spectrepoint& point : volume.data()) point = {.y = point.y, .z = point.z / 3, .value = point.z + 1};
+    Pick(window, "ChoixSpectre3D", "tof");
+    EXPECT_EQ(ValuesOf(maps.Get("ACUP")), std::vector<double>(6, 10));
+    Find<QSpinBox>(window, "SliceNumber").setValue(2);
+    EXPECT_EQ(ValuesOf(maps.Get("ACUP")), std::vector<double>(6, 2));
+    EXPECT_EQ(Number("moniteur"), 9);
+
+    maps.Get("ACUP").monitor = 1;
+    Choose(window, "Xprojection", "Y");
+    Click(window, "ReplotButton");
+    EXPECT_THAT(dialogs.TakeMessages(), ElementsAre(HasSubstr("two different axes")));
+    EXPECT_EQ(maps.Get("ACUP").monitor, 1);
+}
+
+TEST_F(ImageWindow, DividesByTheMonitorOnceAndNeverByZero) {
+    const spectre& map = Show("counts", Image(1, 2, [](int, int j) { return 10 + j; }));
+    Click(window, "surmoniteur");
+    EXPECT_THAT(dialogs.TakeMessages(), ElementsAre(HasSubstr("monitor of 0")));
+    Type(window, "moniteur", "4");
+    Click(window, "surmoniteur");
+    Click(window, "surmoniteur");
+    EXPECT_THAT(ValuesOf(map), ElementsAre(2.5, 2.75));
+    EXPECT_EQ(map.monitor, 1);
+}
+
+TEST_F(ImageWindow, LeavingTheCentreRoundsItButTheButtonDoesNot) {
+    Show("spot", Image(9, 9, [](int i, int j) { return i == 4 && j == 4; }));
+    Type(window, "Ycen", "4");
+    Find(window, "Xcen").setFocus();
+    Type(window, "Xcen", "3.5");
+    view.setFocus();
+    EXPECT_EQ(curves.Get("SC")(0).value, 1);
+    Click(window, "CalculateCircularSumButton");
+    EXPECT_EQ(curves.Get("SC")(0).value, 0.5);
+}
+
+TEST_F(ImageWindow, OperationsStoreTheirResultsUnderDerivedNames) {
+    ClickPoint(Qt::LeftButton, 30, 20);
+    ClickPoint(Qt::RightButton, 10, 45);
+    Click(window, "Extractselection1");
+    Pick(window, "ChoixSpectre", "ACUP_e");
+    EXPECT_EQ(Number("Xpos1"), 10);
+    EXPECT_EQ(Number("Ypos2"), 45);
+    EXPECT_EQ(Number("somme"), Number("sommetotal"));
+
+    Type(window, "RotationAngleBox", "90");
+    Click(window, "Rotation1");
+    EXPECT_EQ(maps.Get("ACUP_e_r").ny(), 21);
+
+    Click(window, "Soustraction2");
+    EXPECT_EQ(Find<QComboBox>(workbench().form<Tdialogscaladdform>(), "operation").currentText(), "-");
+    Enter(window, "MiniParserBox", "MyData=2*ACUP+50");
+    EXPECT_EQ(maps.Get("MyData")(64, 64).value, 250);
+
+    Click(window, "CheckBoxMasks");
+    Pick(window, "TypeMaskCombo", "sector");
+    EXPECT_EQ(Find<QLabel>(window, "ParamLabel4").text(), "Opening (°)");
+    Choose(window, "SymmetryBox", "4");
+    Type(window, "ParamBox4", "350");
+    Click(window, "MaskButton");
+    EXPECT_EQ(maps.Get("Masque1").MinMaxValue().max, 4);
+}
+
+TEST_F(ImageWindow, DeletingATypedNameMovesOnToAnotherSpectrum) {
+    Type(window, "ChoixSpectre", "rand");
+    Click(window, "Supprimer2D");
+    EXPECT_THAT(maps.Names(), ElementsAre("ACUP", "ACDOWN"));
+    EXPECT_EQ(Shown(), "ACDOWN");
+
+    Type(window, "ChoixSpectre3D", "DATA3D");
+    Click(window, "Supprimer3D");
+    EXPECT_EQ(Find<QComboBox>(window, "ChoixSpectre3D").currentText(), "rand");
+}
+
+TEST_F(ImageWindow, CommandsOnAnAbsentSpectrumSaySo) {
+    Type(window, "ChoixSpectre", "nothing");
+    ClickPoint(Qt::LeftButton, 3, 3);
+    for (const char* command : {"MaskButton", "Rotation1", "Extractselection1", "Circularsum1", "surmoniteur",
+                                "ReplotButton", "save2D", "SaveToBinarysigned32bits1"}) {
+        Click(window, command);
+        EXPECT_THAT(dialogs.TakeMessages(), ElementsAre(HasSubstr("named \"nothing\""))) << command;
+    }
+}
+
+TEST_F(ImageWindow, WhatIsSavedReadsBack) {
+    const spectre map = Show("small", Image(3, 2, [](int i, int j) { return 10 * i + j; }));
+    const struct {
+        const char *save, *typed, *read, *file;
+    } cases[] = {
+        {"save2D", "a", "open", "a.2D"},
+        {"SavetoNeXuS1", "b", "ReadfromNeXus1", "b.nxs"},
+        {"SavetoASCII1", "c", "Read3columnsfileXYI1", "c.txt"},
+        {"Sauverlespectreoldversion1", "d.x", "Lireunspectreoldversion1", "d.x.spe"},
+    };
+    for (const auto& [save, typed, read, file] : cases) {
+        ClickWithFile(save, typed);
+        ClickWithFile(read, file);
+        EXPECT_THAT(file, StartsWith(Shown().toStdString()));
+        EXPECT_EQ(ValuesOf(maps.Get(Shown().toStdString())), ValuesOf(map)) << file;
+    }
+
+    ClickWithFile("SavetoNeXuS1", "b.nxs");
+    EXPECT_THAT(dialogs.TakeMessages(), ElementsAre("The file already exists"));
+
+    ClickWithFile("save3D", "volume");
+    ClickWithFile("open", "volume.3D");
+    EXPECT_EQ(workbench().spectra3D().Get("volume").nz(), 64);
+    EXPECT_EQ(maps.Find("volume"), nullptr);
+}
+
+TEST_F(ImageWindow, TheCommentChangesOnlyWhenTheExportIsWritten) {
+    Click(window, "SavetoASCII1");
+    {
+        const FullDisk full(100);
+        ClickWithFile("SavetoASCII1", "a.txt");
+    }
+    EXPECT_EQ(dialogs.TakeMessages().size(), 1U);
+    EXPECT_EQ(maps.Get("ACUP").comment, "spectre upup");
+    ClickWithFile("SavetoASCII1", "a.txt");
+    EXPECT_EQ(maps.Get("ACUP").comment, "ACUP");
+}
+
+TEST_F(ImageWindow, TheBitmapGoesToAFileAndToTheClipboard) {
+    Find<QSlider>(window, "ScaleSx").setValue(200);
+    ClickWithFile("SavetoBitmap1", "picture");
+    const QImage saved("picture.bmp");
+    EXPECT_EQ(saved.size(), QSize(256, 128));
+
+    Click(window, "EraseCursorsButton");
+    Click(window, "CopyBitmapToClipboard1");
+    const QImage copied = QGuiApplication::clipboard()->image();
+    EXPECT_EQ(copied.pixel(9, 9), saved.pixel(9, 9));
+    EXPECT_NE(copied.pixel(0, 9), saved.pixel(0, 9));
+}
+
+TEST_F(ImageWindow, GetTrustsTheTypeButton) {
+    Click(window, "GetFileButton");
+    EXPECT_THAT(dialogs.TakeMessages(), ElementsAre(StartsWith("File not Found.")));
+
+    WriteBytes("MyData/a18888.nxs", DetectorFile(128));
+    WriteBytes("MyData/b8888.dat", "");
+    for (int click = 0; click < 3; ++click) Click(window, "FileTypeButton");
+    Click(window, "GetFileButton");
+    EXPECT_EQ(Shown(), "a18888");
+    EXPECT_EQ(Number("moniteur"), 2500);
+}
+
+TEST_F(ImageWindow, AFileGivesItsSizeToTheSpectrumOfItsNameUnlessItIsCutShort) {
+    WriteBytes("acup.dat", DetectorFile(64));
+    ClickWithFile("ReadfromVELM1", "acup.dat");
+    EXPECT_THAT(dialogs.TakeMessages(), ElementsAre(HasSubstr("acup.dat")));
+    EXPECT_EQ(maps.Get("ACUP")(64, 64).value, 100);
+
+    ClickWithFile("ReadfromVELK1", "acup.dat");
+    EXPECT_EQ(view.Bitmap().size(), QSize(64, 64));
+}
+
+TEST_F(ImageWindow, AnExtraWindowHasItsOwnChoiceAndCanBeDeleted) {
+    Pick(window, "ChoixSpectre", "RAND");
+    Click(frame(), "N1D2");
+    const QPointer<QWidget> extra = workbench().forms().back();
+    EXPECT_FALSE(extra->isMinimized());
+    EXPECT_EQ(Find<QComboBox>(*extra, "ChoixSpectre").currentText(), "ACUP");
+
+    Find(*extra, "ZminBox").setFocus();
+    Click(frame(), "supprimer2");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(extra, nullptr);
+}
+
+}  // namespace
+}  // namespace korvane
