@@ -46,7 +46,9 @@ def main():
     print(f"One copy takes {reference_ms('copy'):.1f} ms. A ratio of 1 or less meets the target.\n")
     print("| what | figure | target | ratio | |\n|---|---|---|---|---|")
     for name, result in results.items():
-        if "label" in result:
+        if result.get("error_occurred"):
+            print(f"| {name} | {result['error_message']} | | | FAILED |", flush=True)
+        elif "label" in result:
             factor, reference = result["label"].split(" ", 1)
             allowed = float(factor) * reference_ms(reference)
             print_row(name, result["real_time"], allowed, "ms", f" ({float(factor):.3g} × {reference})")

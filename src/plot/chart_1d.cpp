@@ -155,6 +155,7 @@ private:
             caption->setPadding({4, 6, 4, 0});
             caption->setPositionAlignment(Qt::AlignTop | (mark == kRedMark ? Qt::AlignLeft : Qt::AlignRight));
             caption->position->setParentAnchor(markLines_[mark]->start);
+            caption->position->setCoords(0, 0);
         }
         errorCaption_ = new QCPItemText(this);
         errorCaption_->setText(kErrorCaption);

@@ -68,6 +68,11 @@ std::optional<QLineF> Clipped(const QLineF& line, const QRectF& area) {
     return QLineF(line.pointAt(enter), line.pointAt(leave));
 }
 
+/// Half way to white, so that a curve stands out from its dense error bars.
+QColor Paled(QColor colour) {
+    return {(colour.red() + 255) / 2, (colour.green() + 255) / 2, (colour.blue() + 255) / 2};
+}
+
 class SeriesPainter {
 public:
     SeriesPainter(QPainter& painter, const QRectF& area, const AxisScale& x, const AxisScale& y)
@@ -158,10 +163,11 @@ void PaintSeries(QPainter& painter, const ChartSeries& series, const QRectF& are
     SeriesPainter drawing(painter, area.adjusted(-1, -1, 1, 1), x, y);
 
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(style.LineColor, 1));
-    painter.setBrush(style.LineColor);
+    painter.setPen(QPen(Paled(style.LineColor), 1));
     if (series.DrawsErrorBars()) drawing.DrawErrorBars(runs);
 
+    painter.setPen(QPen(style.LineColor, 1));
+    painter.setBrush(style.LineColor);
     painter.setRenderHint(QPainter::Antialiasing, series.data.points.size() <= kMostSmoothedPoints);
     style.DrawPoints ? drawing.DrawPoints(series.data.points) : drawing.DrawLonePoints(runs);
 

@@ -59,10 +59,6 @@ int WidthOf(const spectre& spectrum) {
     return spectrum.empty() ? 0 : spectrum.nx();
 }
 
-Array2D<double> ValueTable(const spectre& image) {
-    return TableOf(WidthOf(image), image.ny(), [&](int i, int j) { return image(i, j).value; });
-}
-
 void RequireBlock(const spectre& source, int first, int count, int size) {
     if (!source.empty() && first >= 0 && count > 0 && count <= size - first) return;
     throw OperationError(Concat("Cannot transform ", count, " points from index ", first, ": \"", source.name,
@@ -75,6 +71,10 @@ int BeforeSwap(int index, int size) {
 }
 
 }  // namespace
+
+Array2D<double> ValueTable(const spectre& image) {
+    return TableOf(WidthOf(image), image.ny(), [&](int i, int j) { return image(i, j).value; });
+}
 
 void FFT1D(spectlist& curves, const std::string& source, int first, int count, const std::string& result) {
     const spectre& curve = curves.Get(source);

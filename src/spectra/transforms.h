@@ -4,9 +4,13 @@
 // done throws OperationError, and nothing changes.
 #pragma once
 
+#include "numerics/array_2d.h"
 #include "spectra/spectlist.h"
 
 namespace korvane {
+
+/// The values of the layer k = 0.
+Array2D<double> ValueTable(const spectre& image);
 
 /// The forward transform, without normalisation, of `count` points from `first` on. Any count serves.
 void FFT1D(spectlist& curves, const std::string& source, int first, int count, const std::string& result);

@@ -37,11 +37,6 @@ void Workbench::Redraw1D() {
     SendMessage(*frame_, WM_REDRAW_1D);
 }
 
-void Workbench::Quit() {
-    quitting_ = true;
-    QCoreApplication::exit();
-}
-
 std::vector<QWidget*> Workbench::forms() const {
     std::vector<QWidget*> living(forms_.begin(), forms_.end());
     std::erase(living, nullptr);

@@ -47,7 +47,7 @@ public:
 
     /// Whether the user has agreed to quit. Work that lets events through (a fit, a delay) stops when it is.
     bool quitting() const { return quitting_; }
-    void Quit();
+    void SetQuitting() { quitting_ = true; }
 
     /// Makes `Form(*this, arguments...)`. A ChildWindow goes into the frame; a dialog takes the frame as its
     /// parent.

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -32,6 +33,8 @@ void DialogRobot::WillAnswer(std::function<void(QDialog&)> answer) {
 void DialogRobot::WillChooseFile(const std::string& path) {
     WillAnswer([path](QDialog& dialog) {
         dynamic_cast<QFileDialog&>(dialog).setOption(QFileDialog::DontConfirmOverwrite);
+        // A file that is still selected from the last time would win over the text.
+        dialog.findChild<QAbstractItemView*>("listView")->clearSelection();
         dialog.findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(path));
         dialog.accept();
     });

@@ -1,6 +1,8 @@
 #include <QClipboard>
 
+#include "platform/printing.h"
 #include "support/workbench_test.h"
+#include "windows/curves/graph1d_form.h"
 #include "windows/editor/arithmetic_dialogs.h"
 #include "windows/image/graph2d_form.h"
 
@@ -54,6 +56,38 @@ TEST_F(ImageWindow, StartsOnACUPWithTheFirstCursorsCutsOnly) {
     EXPECT_EQ(curves.Get("C1H").nx(), 128);
     EXPECT_EQ(curves.Get("C2H").nx(), 512);
     EXPECT_LE(window.minimumSizeHint().height(), 660);
+}
+
+TEST_F(ImageWindow, TwoClicksOnADetectorFileShowItsCutsInEveryCurveWindow) {
+    Click(frame(), "N1D1");
+    QWidget& extra = *workbench().forms().back();
+    Pick(extra, "cocourbe1", "PH");
+    Pick(extra, "cocourbe2", "PV");
+
+    ClickWithFile("ReadfromVELM1", WriteBytes("run42.dat", DetectorFile(128)));
+    EXPECT_EQ(Shown(), "run42");
+    EXPECT_EQ(Number("ZmaxBox"), 127 + 300 * 127);
+    Click(window, "StretchButton");
+    ClickPoint(Qt::LeftButton, 10, 30);
+    ClickPoint(Qt::RightButton, 20, 40);
+
+    // Each curve is a straight line, so its last point tells which rows or columns it comes from.
+    const auto end = [](const QWidget& curveWindow, const std::string& name) {
+        for (const ChartSeries& series : Find<TChart1D>(curveWindow, "Chart1").model().series) {
+            if (series.data.name == name && series.data.points.size() == 128)
+                return series.data.points.back().y;
+        }
+        return -1.0;
+    };
+    for (const QWidget* curveWindow : {static_cast<QWidget*>(&workbench().form<Tgraph1dform>()), &extra}) {
+        EXPECT_EQ(end(*curveWindow, "C2H"), 127 + 300 * 40);
+        EXPECT_EQ(end(*curveWindow, "C2V"), 20 + 300 * 127);
+    }
+    EXPECT_EQ(end(workbench().form<Tgraph1dform>(), "C1H"), 127 + 300 * 30);
+    EXPECT_EQ(end(workbench().form<Tgraph1dform>(), "C1V"), 10 + 300 * 127);
+    EXPECT_EQ(end(extra, "PH"), 11 * (127 + 300 * 35));
+    EXPECT_EQ(end(extra, "PV"), 11 * (15 + 300 * 127));
+    EXPECT_EQ(Number("somme"), 121 * (15 + 300 * 35));
 }
 
 TEST_F(ImageWindow, CutsUseTheClickedPointNotTheDigitsShown) {
@@ -271,6 +305,15 @@ TEST_F(ImageWindow, TheBitmapGoesToAFileAndToTheClipboard) {
     const QImage copied = QGuiApplication::clipboard()->image();
     EXPECT_EQ(copied.pixel(9, 9), saved.pixel(9, 9));
     EXPECT_NE(copied.pixel(0, 9), saved.pixel(0, 9));
+}
+
+TEST_F(ImageWindow, PrintsItselfOnceTheDialogIsConfirmed) {
+    SharedPrinter().setOutputFileName(QString::fromStdString(folder / "window.pdf"));
+    Click(window, "PrintForm");
+    EXPECT_THAT(folder.Entries(), ElementsAre("MyData"));
+    dialogs.WillAnswer([](QDialog& dialog) { dialog.accept(); });
+    Click(window, "PrintForm");
+    EXPECT_THAT(ReadBytes("window.pdf"), HasSubstr("/Subtype /Image"));
 }
 
 TEST_F(ImageWindow, GetTrustsTheTypeButton) {

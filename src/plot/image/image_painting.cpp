@@ -9,6 +9,9 @@ namespace korvane {
 namespace {
 
 constexpr QRgb kDiagonalColour = 0xFF007F00;
+/// A pale edge shows a dark line on a dark image, once points are too large for it to hide them.
+constexpr QRgb kHaloColour = 0x60FFFFFF;
+constexpr double kLeastZoomForHalo = 2;
 constexpr int kTickPixels = 3;
 constexpr double kLeastTickSpacingPixels = 4;
 constexpr int kTickDigits = 6;
@@ -103,6 +106,10 @@ void DrawCursorLines(QPainter& painter, const CursorLines& lines, const QRect& b
                QPointF(along(point.x() * stretch.width()), along(point.y() * stretch.height()));
     };
     const auto draw = [&](QRgb colour, QPointF from, QPointF to) {
+        if (zoom >= kLeastZoomForHalo) {
+            painter.setPen(QPen(QColor::fromRgba(kHaloColour), 3));
+            painter.drawLine(from, to);
+        }
         painter.setPen(QColor(colour));
         painter.drawLine(from, to);
     };

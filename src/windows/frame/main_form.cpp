@@ -142,7 +142,9 @@ void Tprincipalform::RedrawGraph1DChildren() {
 
 void Tprincipalform::closeEvent(QCloseEvent* event) {
     event->setAccepted(AskYesNo("DO YOU WANT TO QUIT THE PROGRAM ?"));
-    if (event->isAccepted()) workbench_.Quit();
+    if (!event->isAccepted()) return;
+    workbench_.SetQuitting();
+    emit closed();
 }
 
 }  // namespace korvane

@@ -11,6 +11,8 @@
 namespace korvane {
 
 class Tprincipalform : public QMainWindow {
+    Q_OBJECT
+
 public:
     /// How many extra windows of each kind one run may make. Deleting one does not give its place back.
     static constexpr std::size_t kMaxExtraWindows = 4;
@@ -24,6 +26,10 @@ public:
     /// Says how "New" > "1D" and "New" > "2D" make their windows.
     void SetGraph1DMaker(WindowMaker make) { extraGraph1D.make = std::move(make); }
     void SetGraph2DMaker(WindowMaker make) { extraGraph2D.make = std::move(make); }
+
+signals:
+    /// The user has agreed to quit.
+    void closed();
 
 protected:
     void customEvent(QEvent* event) override;

@@ -1,0 +1,118 @@
+#include "base/angles.h"
+#include "base/random.h"
+#include "fitting/fits/formula_fit.h"
+#include "fitting/magnetisation.h"
+#include "fitting/scattering/form_factor_plots.h"
+#include "targets.h"
+
+namespace korvane {
+namespace {
+
+/// Fails the benchmark unless the values agree within 10⁻¹² of the largest.
+void RequireAgreement(State& state, const spectre& ours, const spectre& plain) {
+    const auto [lowest, highest] = plain.MinMaxValue();
+    const auto agree = [allowed = 1e-12 * std::max(-lowest, highest)](const auto& a, const auto& b) {
+        return std::abs(a.value - b.value) <= allowed;
+    };
+    if (!std::ranges::equal(ours.data(), plain.data(), agree))
+        state.SkipWithError("differs from the plain loops");
+}
+
+const Target kSumOfSquares("Formula's sum of squares 512 × 512", TimesAsFastAs(1, "numpy_sum_of_squares"),
+                           [](State& state) {
+                               const FormulaFit fit({"A*exp(-sqr(X-B)/C)*exp(-sqr(Y-B)/C)"},
+                                                    NoisyImage(512, 512), Dimension::k2D);
+                               for (auto _ : state)
+                                   benchmark::DoNotOptimize(fit.FormulaObjective({50, 60, 8000}));
+                           });
+
+ScatteringModel Cylinders() {
+    ScatteringModel model;
+    model.values[kOmega] = 40;
+    for (const ParameterCode code : {kOmega, kChi, kRadius, kLength})
+        model.distributions[code] = {true, 5, 5, 2};
+    return model;
+}
+
+double PlainCylinderIntensity(const ObjectQ& q, double radius, double length) {
+    const double across = radius * std::sqrt(q.b * q.b + q.c * q.c + 1e-10);
+    const double along = length * (q.a + 1e-5) / 2;
+    const double amplitude =
+        std::sin(along) / along * 2 * kPi * radius * radius * length * j1(across) / across;
+    return amplitude * amplitude;
+}
+
+spectre PlainCylinderMap() {
+    const Population population = BuildModelDistributions(Cylinders());
+    spectre map = QGrid().Map();
+    for (spectrepoint& point : map.data()) {
+        for (const auto& [frame, weight] : population.orientations) {
+            const ObjectQ q = frame(OnEwaldSphere(point.x, point.y, population.k0));
+            for (const auto& radius : population[kRadius]) {
+                for (const auto& length : population[kLength]) {
+                    point.value += weight * radius.weight * length.weight *
+                                   PlainCylinderIntensity(q, radius.value, length.value);
+                }
+            }
+        }
+    }
+    return map;
+}
+
+const Reference kPlainCylinders("plain cylinder loops", [](State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(PlainCylinderMap());
+});
+
+const Target kCylinders("Cylinder map 201 × 201, 625 samples", TimesAsFastAs(10, "plain cylinder loops"),
+                        [](State& state) {
+                            spectre map;
+                            for (auto _ : state)
+                                map =
+                                    PlotFormFactorDetector(Cylinders(), {}, Dimension::k2D, [](int, int) {});
+                            RequireAgreement(state, map, PlainCylinderMap());
+                        });
+
+spectlist RandomField() {
+    spectlist volumes("3D");
+    for (const char* name : {"mx", "my", "mz"}) {
+        for (spectrepoint& cell : volumes.NewSpectrum(name, 40, 40, 10).data())
+            cell.value = RandomUniform() - 0.5;
+    }
+    return volumes;
+}
+
+/// Bx on the grid of `mx`, which holds the interpolated Mx. The cells are of unit size.
+spectre PlainInduction(const MagnetisationField& field, spectre mx) {
+    for (spectrepoint& point : mx.data()) {
+        Vector3 sum;
+        for (std::size_t index = 0; index < field.x.size(); ++index) {
+            const spectrepoint& cell = field.x.data()[index];
+            const Vector3 m{cell.value, field.y.data()[index].value, field.z.data()[index].value};
+            const Vector3 d{cell.x - point.x, cell.y - point.y, cell.z};
+            const double r = GetNorm(d);
+            if (r == 0) continue;
+            const Vector3 unit = d / r;
+            sum += (3 * GetDotProduct(unit, m) * unit - m) / (r * r * r);
+        }
+        benchmark::DoNotOptimize(sum);
+        point.value = sum.x / (4 * kPi) + 2 * point.value / 3;
+    }
+    return mx;
+}
+
+const Reference kPlainInduction("plain dipole loops", [](State& state) {
+    const spectlist volumes = RandomField();
+    const spectre mx = ComputeInduction({volumes, "m"}, {})[0];
+    for (auto _ : state) benchmark::DoNotOptimize(PlainInduction({volumes, "m"}, mx));
+});
+
+const Target kInduction("Induction of 40 × 40 × 10", TimesAsFastAs(8, "plain dipole loops"),
+                        [](State& state) {
+                            const spectlist volumes = RandomField();
+                            std::array<spectre, 7> maps;
+                            for (auto _ : state) maps = ComputeInduction({volumes, "m"}, {}, [](int, int) {});
+                            RequireAgreement(state, maps[4], PlainInduction({volumes, "m"}, maps[0]));
+                        });
+
+}  // namespace
+}  // namespace korvane

@@ -1,0 +1,44 @@
+// What the two fits share: the points that count, and a minimiser run in batches that can be watched.
+#pragma once
+
+#include "fitting/dimension.h"
+#include "numerics/minimise/optimization.h"
+#include "spectra/spectre.h"
+
+namespace korvane {
+
+/// A copy of the points of a curve or image whose monitor is neither 0 nor NaN, in storage order.
+struct MeasuredPoints {
+    /// Throws OperationError for 3D, which has no fit.
+    MeasuredPoints(const spectre& data, Dimension dimension);
+
+    std::size_t size() const { return value.size(); }
+
+    /// The cost to declare to a parallel loop over the points. A fit runs that loop thousands of times, and
+    /// on a busy machine each wait for the other threads outlasts a short sum, which therefore stays serial.
+    std::size_t LoopCost(double pointCost) const;
+
+    std::vector<double> x;
+    std::vector<double> y;  ///< 0 in a curve
+    std::vector<double> value;
+    std::vector<std::size_t> place;  ///< the index in the curve or image
+};
+
+struct FitSettings {
+    TOptMethod method = optDFP;
+    double tolerance = 1e-8;
+    int iterations = 100;  ///< the budget of the whole fit
+    LineSink log;
+};
+
+/// Hears of the fit after each run, with the share of the budget that is spent, and returns whether to go on.
+using FitObserver = std::function<bool(const Minimum& reached, int position, int maximum)>;
+
+/// Makes that many runs, each from where the last one ended, converged or not. Throws OperationError when the
+/// objective or a parameter is no longer finite.
+Minimum FitInRuns(const ScalarField& objective, const TVector& start, const FitSettings& settings, int runs,
+                  int iterationsPerRun, const FitObserver& goOn);
+
+[[noreturn]] void ThrowNotImplemented();
+
+}  // namespace korvane

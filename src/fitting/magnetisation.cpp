@@ -1,0 +1,149 @@
+#include "fitting/magnetisation.h"
+
+#include <limits>
+
+#include "base/angles.h"
+#include "base/error.h"
+#include "base/text.h"
+#include "spectra/interpolation.h"
+#include "spectra/points.h"
+
+namespace korvane {
+namespace {
+
+/// The cells as point dipoles, a column for each component so that the sum over them vectorises.
+class Dipoles {
+public:
+    explicit Dipoles(const MagnetisationField& field) {
+        for (std::size_t index = 0; index < field.x.size(); ++index) {
+            const spectrepoint& cell = field.x.data()[index];
+            x_.push_back(cell.x);
+            y_.push_back(cell.y);
+            z_.push_back(cell.z);
+            mx_.push_back(cell.value);
+            my_.push_back(field.y.data()[index].value);
+            mz_.push_back(field.z.data()[index].value);
+        }
+    }
+
+    std::size_t cost() const { return 4 * x_.size(); }
+
+    /// The sum of (3(d̂·m)d̂ − m) / r³, leaving out a dipole that sits on the point.
+    Vector3 FieldAt(const Vector3& point) const {
+        constexpr double kInfinity = std::numeric_limits<double>::infinity();
+        double bx = 0, by = 0, bz = 0;
+#pragma omp simd reduction(+ : bx, by, bz)
+        for (std::size_t cell = 0; cell < x_.size(); ++cell) {
+            const double dx = x_[cell] - point.x;
+            const double dy = y_[cell] - point.y;
+            const double dz = z_[cell] - point.z;
+            const double squared = dx * dx + dy * dy + dz * dz;
+            // A dipole is left out by sending it infinitely far away: a branch would not vectorise.
+            const double inverseSquared = 1 / (squared + (squared == 0 ? kInfinity : 0));
+            const double inverseCubed = inverseSquared * std::sqrt(inverseSquared);
+            const double along = 3 * (dx * mx_[cell] + dy * my_[cell] + dz * mz_[cell]) * inverseSquared;
+            bx += (along * dx - mx_[cell]) * inverseCubed;
+            by += (along * dy - my_[cell]) * inverseCubed;
+            bz += (along * dz - mz_[cell]) * inverseCubed;
+        }
+        return {bx, by, bz};
+    }
+
+private:
+    std::vector<double> x_, y_, z_, mx_, my_, mz_;
+};
+
+double CellStep(const Axis& axis, const char* name) {
+    if (axis.size() < 2 || axis.firstStep() == 0)
+        throw OperationError(Concat("The field has no cell step along ", name));
+    return axis.firstStep();
+}
+
+spectre InductionPoints(const spectre& cells, double multiplier, double dx, double dy) {
+    if (!(multiplier >= 0)) throw OperationError("The volume multiplier must not be negative");
+    const auto pointsFor = [](double steps) { return TruncateToInt(std::rint(steps) + 1); };
+    const int nx = pointsFor(cells.nx() * multiplier);
+    const int ny = pointsFor(multiplier * cells.ny() / 2);
+    RequireRoomForMaps(nx, ny);
+    spectre grid(nx, ny);
+    const double firstX = (cells(0).x - dx / 2) * multiplier;
+    ForEachPoint(grid, [&](spectrepoint& point, int i, int j, int /*k*/) {
+        point.x = i * dx + firstX;
+        point.y = j * dy;
+    });
+    return grid;
+}
+
+}  // namespace
+
+MagnetisationField::MagnetisationField(const spectlist& volumes, const std::string& base)
+    : x(volumes.Get(base + 'x')), y(volumes.Get(base + 'y')), z(volumes.Get(base + 'z')) {
+    if (!x.HasSizesOf(y) || !x.HasSizesOf(z)) {
+        throw OperationError(Concat("The three components of \"", base, "\" have unequal sizes: ",
+                                    SizesText(x), ", ", SizesText(y), " and ", SizesText(z)));
+    }
+    if (x.empty()) throw OperationError(Concat("The field \"", base, "\" has no cells"));
+}
+
+std::array<spectre, 4> CutMagnetisation(const MagnetisationField& field, double layer) {
+    const int k = RoundToInt(layer);
+    if (!field.x.Contains(0, 0, k))
+        throw OperationError(Concat("The cut position must lie between 0 and ", field.x.nz() - 1));
+
+    std::array<spectre, 4> maps;
+    maps.fill(spectre(field.x.nx(), field.x.ny()));
+    for (int i = 0; i < field.x.nx(); ++i) {
+        for (int j = 0; j < field.x.ny(); ++j) {
+            const Vector3 m{field.x(i, j, k).value, field.y(i, j, k).value, field.z(i, j, k).value};
+            const spectrepoint& foot = field.x(i, j);
+            for (int map = 0; const double value : {GetNorm(m), m.x, m.y, m.z})
+                maps[map++](i, j) = {.mon = 1, .x = foot.x, .y = foot.y, .z = 0, .value = value};
+        }
+    }
+    return maps;
+}
+
+std::array<spectre, 7> ComputeInduction(const MagnetisationField& field, const InductionGrid& options,
+                                        const Progress& progress) {
+    const double dx = options.cellStep != 0 ? options.cellStep : CellStep(Axis::X(field.x), "x");
+    const double dy = options.cellStep != 0 ? options.cellStep : CellStep(Axis::Y(field.x), "y");
+    const double prefactor = dx * dy * dy / (4 * kPi);
+    const spectrepoint& first = field.x.data().front();
+    const spectrepoint& last = field.x.data().back();
+    const Interpolator3D mx(field.x), my(field.y), mz(field.z);
+    const Dipoles dipoles(field);
+
+    const spectre grid = InductionPoints(field.x, options.volumeMultiplier, dx, dy);
+    return MapsOn<7>(grid, dipoles.cost(), progress, [&](const spectrepoint& p) {
+        const bool isInside = p.x >= first.x && p.x <= last.x && p.y >= first.y && p.y <= last.y;
+        const Vector3 m = isInside ? Vector3{mx(p.x, p.y, 0), my(p.x, p.y, 0), mz(p.x, p.y, 0)} : Vector3{};
+        const Vector3 b = prefactor * dipoles.FieldAt({p.x, p.y, 0}) + 2.0 / 3 * m;
+        return std::array{m.x, m.y, m.z, GetNorm(b), b.x, b.y, b.z};
+    });
+}
+
+std::optional<Vector3> CellAveragedField(const MagnetisationField& field,
+                                         const std::function<bool(int, int)>& goOn) {
+    constexpr int kSteps = 20;
+    constexpr int kProbes = kSteps + 1;
+    const spectre& cells = field.x;
+    const double side = CellStep(Axis::X(cells), "x");
+    const Vector3 centre{cells(cells.nx() / 2).x, cells(0, cells.ny() / 2).y, cells(0, 0, cells.nz() / 2).z};
+    const Dipoles dipoles(field);
+
+    // The middle probe must fall exactly on the central dipole, which is then left out: a rounding error away
+    // from it, its field would swamp the sum.
+    const auto offset = [side](int index) { return (index - kSteps / 2) * side / kSteps; };
+    if (!goOn(0, kSteps)) return std::nullopt;
+    Vector3 sum;
+    for (int plane = 0; plane < kProbes; ++plane) {
+        sum += ParallelSum(kProbes * kProbes, dipoles.cost(), [&](int probe) {
+            return dipoles.FieldAt(centre +
+                                   Vector3{offset(plane), offset(probe / kProbes), offset(probe % kProbes)});
+        });
+        if (!goOn(plane, kSteps)) return std::nullopt;
+    }
+    return sum / (kSteps * kSteps * kSteps);
+}
+
+}  // namespace korvane

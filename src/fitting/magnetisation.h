@@ -1,0 +1,42 @@
+// A magnetisation field on a grid of cells: cuts through it, and the induction that its dipoles make.
+#pragma once
+
+#include <optional>
+
+#include "fitting/maps.h"
+#include "fitting/vector3.h"
+#include "spectra/spectlist.h"
+
+namespace korvane {
+
+/// Three volumes of equal sizes, of which the first gives the cells' positions.
+struct MagnetisationField {
+    /// The volumes named `base` + "x", "y" and "z". Throws OperationError if one is absent, empty or of
+    /// another size.
+    MagnetisationField(const spectlist& volumes, const std::string& base);
+
+    const spectre& x;
+    const spectre& y;
+    const spectre& z;
+};
+
+/// The maps of |M|, Mx, My and Mz in the layer nearest to that index.
+std::array<spectre, 4> CutMagnetisation(const MagnetisationField& field, double layer);
+
+struct InductionGrid {
+    double volumeMultiplier = 2;  ///< how many times the field's length the grid covers
+    double cellStep = 0;          ///< in nm; 0 takes the field's own steps
+};
+
+/// In the plane z = 0, for y ≥ 0: the maps of Mx, My, Mz (0 outside the field), then |B|, Bx, By and Bz.
+std::array<spectre, 7> ComputeInduction(const MagnetisationField& field, const InductionGrid& options,
+                                        const Progress& progress = {});
+
+/// The dipole field of all cells, summed over 21³ points of the central one and divided by 20³.
+///
+/// It takes a copy of the field before it first reports, so `goOn` may let the volumes be deleted. There is
+/// no result once that returns false.
+std::optional<Vector3> CellAveragedField(const MagnetisationField& field,
+                                         const std::function<bool(int position, int maximum)>& goOn);
+
+}  // namespace korvane

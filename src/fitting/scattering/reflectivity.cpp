@@ -1,0 +1,85 @@
+#include "fitting/scattering/reflectivity.h"
+
+#include "base/angles.h"
+#include "base/error.h"
+
+namespace korvane {
+namespace {
+
+constexpr double kFresnelCost = 60;
+
+double Gaussian(double distance, double fullWidth) {
+    const double sigma = fullWidth / 2;
+    return std::exp(-distance * distance / (2 * sigma * sigma));
+}
+
+}  // namespace
+
+double CriticalAngle(double refractiveIndex) {
+    return ToDegrees(std::acos(refractiveIndex));
+}
+
+double RefractiveIndex(double wavelength, double Nb) {
+    return 1 - wavelength * wavelength * Nb / (2 * kPi);
+}
+
+double RefractedNormalSquared(double theta, double wavelength, double Nb) {
+    const double k = WaveNumber(wavelength);
+    const double inside = k * RefractiveIndex(wavelength, Nb);
+    const double along = k * std::cos(theta);
+    return inside * inside - along * along;
+}
+
+FresnelIntensities ComputeFresnelRT(double theta, double wavelength, double Nb) {
+    const double normalSquared = RefractedNormalSquared(theta, wavelength, Nb);
+    if (normalSquared >= 0) return SquaredFresnelAmplitudes(theta, wavelength, Nb);
+    const double kz = WaveNumber(wavelength) * std::sin(theta);
+    return {1, 4 * kz * kz / (kz * kz - normalSquared)};
+}
+
+FresnelAmplitudes ComputeFresnelAmplitudes(double theta, double wavelength, double Nb) {
+    const double kz = WaveNumber(wavelength) * std::sin(theta);
+    const auto refracted = std::sqrt(std::complex(RefractedNormalSquared(theta, wavelength, Nb)));
+    return {(kz - refracted) / (kz + refracted), 2 * kz / (kz + refracted)};
+}
+
+FresnelIntensities SquaredFresnelAmplitudes(double theta, double wavelength, double Nb) {
+    const auto [r, t] = ComputeFresnelAmplitudes(theta, wavelength, Nb);
+    return {std::norm(r), std::norm(t)};
+}
+
+SamplesOf<Ray> RaysOf(const Population& population) {
+    return Combined(population[kDivergence], population[kWavelength], [](double degrees, double wavelength) {
+        return Ray{ToRadians(degrees), wavelength};
+    });
+}
+
+std::array<spectre, 2> PlotRandT(const ScatteringModel& model, const QGrid& grid, double Nb,
+                                 FresnelRoutine fresnel) {
+    const Population population = BuildModelDistributions(model);
+    const auto rays = RaysOf(population);
+    return MapsOn<2>(grid.SpecularCurve(), kFresnelCost * rays.size(), {}, [&](const spectrepoint& qz) {
+        const double theta = std::asin(qz.x / (2 * population.k0));
+        std::array<double, 2> sums{};
+        for (const auto& [ray, weight] : rays) {
+            const auto [R, T] = fresnel(theta + ray.deviation, ray.wavelength, Nb);
+            sums[0] += weight * R;
+            sums[1] += weight * T;
+        }
+        return sums;
+    });
+}
+
+spectre PlotSpecularMap(const ScatteringModel& model, const QGrid& grid, const GrazingIncidence& incidence,
+                        double dQx, double dQy, const Progress& progress) {
+    if (dQx == 0 || dQy == 0) throw OperationError("dQx and dQy must not be 0");
+    const double theta = ToRadians(incidence.thetaIn);
+    const double wavelength = model.values[kWavelength];
+    const double R = ComputeFresnelRT(theta, wavelength, incidence.Nb()).R;
+    const double specular = 2 * WaveNumber(wavelength) * std::sin(theta);
+    return MapOn(grid.HalfMap(), kFresnelCost, progress, [&](const spectrepoint& q) {
+        return Gaussian(q.x - specular, dQx) * Gaussian(q.y, dQy) * R;
+    });
+}
+
+}  // namespace korvane

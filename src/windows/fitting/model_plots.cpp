@@ -1,0 +1,161 @@
+#include "windows/fitting/model_plots.h"
+
+#include "base/error.h"
+#include "base/text.h"
+#include "fitting/scattering/dwba.h"
+#include "fitting/scattering/form_factor_plots.h"
+#include "windows/fitting/results.h"
+
+namespace korvane {
+namespace {
+
+constexpr const char* kPercusYevickName = "SqPY";
+constexpr const char* kMapsOnly = "This plot is made in 2D only";
+
+spectlist& ListOf(const PlotCall& call) {
+    if (call.dimension == Dimension::k1D) return call.workspace.spectra1D;
+    return call.dimension == Dimension::k2D ? call.workspace.spectra2D : call.workspace.spectra3D;
+}
+
+void RequireMagneticMap(const PlotCall& call) {
+    if (call.dimension == Dimension::k1D)
+        throw OperationError("1D spectra with magnetization are ambiguous ; expect anisotropies !");
+    if (call.dimension == Dimension::k3D) throw OperationError(kMapsOnly);
+}
+
+/// The S(Q) that the page names, as it will be once `percusYevick` has been stored.
+const spectre& NamedStructureFactor(const PlotCall& call, const spectre& percusYevick) {
+    if (EqualsIgnoringCase(call.structureFactorName, kPercusYevickName)) return percusYevick;
+    return call.workspace.spectra1D.Get(call.structureFactorName);
+}
+
+/// Stores the maps `mapsFrom(S)` together with a fresh Percus-Yevick curve.
+template <std::size_t kCount, typename MapsFrom>
+void StoreMapsWithStructure(const PlotCall& call, const std::array<std::string, kCount>& names,
+                            const MapsFrom& mapsFrom) {
+    call.workspace.spectra1D.RequireRoomFor({kPercusYevickName});
+    spectre percusYevick = ComputePercusYevick(call.spheres, call.grid);
+    StoreAll<kCount>(call.workspace.spectra2D, names, mapsFrom(NamedStructureFactor(call, percusYevick)));
+    call.workspace.spectra1D.Store(kPercusYevickName, std::move(percusYevick));
+}
+
+void ShowSubstrateAngle(const PlotCall& call) {
+    call.page.ShowCriticalAngle(RefractiveIndex(call.model.values[kWavelength], call.incidence.Nb()));
+}
+
+void StoreRandT(const PlotCall& call, FresnelRoutine fresnel) {
+    StoreAll<2>(call.workspace.spectra1D, {"R", "T"},
+                PlotRandT(call.model, call.grid, call.incidence.Nb(), fresnel));
+    ShowSubstrateAngle(call);
+}
+
+void ShowGrazingGeometry(const PlotCall& call) {
+    call.page.SetOmega(call.incidence.uprightOmega());
+    ShowSubstrateAngle(call);
+}
+
+}  // namespace
+
+void Plotformfactoreigenaxis1Click(const PlotCall& call) {
+    if (const auto warning = EigenaxisWarning(call.model.objectShape, call.dimension))
+        call.workspace.user.ShowMessage(*warning);
+    ListOf(call).Store(call.formFactorName,
+                       PlotFormFactorEigenaxis(call.model, call.grid, call.dimension, call.progress));
+    if (call.dimension == Dimension::k3D) call.volumeStored();
+}
+
+void PlotFormFactordetectorbasis1Click(const PlotCall& call) {
+    ListOf(call).Store(call.formFactorName,
+                       PlotFormFactorDetector(call.model, call.grid, call.dimension, call.progress));
+}
+
+void AnalyticalSQPercusYevick1Click(const PlotCall& call) {
+    call.workspace.spectra1D.Store(kPercusYevickName, ComputePercusYevick(call.spheres, call.grid));
+}
+
+void DiffusescatteringFQFQ1Click(const PlotCall& call) {
+    if (call.dimension != Dimension::k2D) throw OperationError(kMapsOnly);
+    call.workspace.spectra2D.Store("Diffuse", PlotDiffuseScattering(call.model, call.grid, call.progress));
+}
+
+void PlotFQxSQ1Click(const PlotCall& call) {
+    const spectre formFactor = PlotFormFactorDetector(call.model, call.grid, call.dimension, call.progress);
+    if (call.dimension == Dimension::k2D) {
+        return StoreMapsWithStructure<2>(
+            call, {call.formFactorName, call.intensityName}, [&](const spectre& S) {
+                return std::array{formFactor, IntensityMap(formFactor, S, call.model)};
+            });
+    }
+    const spectre percusYevick = ComputePercusYevick(call.spheres, call.grid);
+    StoreAll<3>(
+        call.workspace.spectra1D, {kPercusYevickName, call.formFactorName, call.intensityName},
+        {percusYevick, formFactor, IntensityCurve(formFactor, NamedStructureFactor(call, percusYevick))});
+}
+
+void FQeigenaxis1Click(const PlotCall& call) {
+    RequireMagneticMap(call);
+    call.workspace.spectra2D.Store(call.formFactorName + "M",
+                                   PlotMagneticFormFactor(call.model, call.grid, call.progress));
+}
+
+void FnQFmQdetectorbasis1Click(const PlotCall& call) {
+    RequireMagneticMap(call);
+    const std::string& name = call.formFactorName;
+    StoreAll<3>(call.workspace.spectra2D, {name + "UP", name + "DO", name + "NM"},
+                PlotNuclearMagneticFormFactor(call.model, call.grid, call.progress));
+}
+
+void SQxlambdagate1Click(const PlotCall& call) {
+    const spectre percusYevick = ComputePercusYevick(call.spheres, call.grid);
+    StoreAll<2>(call.workspace.spectra1D, {kPercusYevickName, "SqPYg"},
+                {percusYevick, AverageOverWavelengthBand(percusYevick)});
+}
+
+void PlotRandT1Click(const PlotCall& call) {
+    StoreRandT(call, ComputeFresnelRT);
+}
+
+void PlotARandAT1Click(const PlotCall& call) {
+    StoreRandT(call, SquaredFresnelAmplitudes);
+}
+
+void Reflectivityresolution1Click(const PlotCall& call) {
+    call.workspace.spectra2D.Store(
+        "Ref", PlotSpecularMap(call.model, call.grid, call.incidence, call.dQx, call.dQy, call.progress));
+    ShowSubstrateAngle(call);
+}
+
+void DWBAburied1Click(const PlotCall& call) {
+    StoreMapsWithStructure<3>(call, {call.intensityName, "Ti²Tf²", "Reflectivity"}, [&](const spectre& S) {
+        auto [intensity, transmission] =
+            PlotDwbaBuried(call.model, call.grid, call.incidence, S, call.progress);
+        return std::array{std::move(intensity), std::move(transmission), call.grid.HalfMap()};
+    });
+    ShowGrazingGeometry(call);
+}
+
+void DWBAsurfaceClick(const PlotCall& call) {
+    StoreMapsWithStructure<6>(
+        call, {call.intensityName, "DWBA1", "DWBA2", "DWBA3", "DWBA4", "Qz"}, [&](const spectre& S) {
+            return PlotDwbaSurface(call.model, call.grid, call.incidence, S, call.progress);
+        });
+    ShowGrazingGeometry(call);
+}
+
+void Reflectioninsideacylinder1Click(const PlotCall& call) {
+    const std::string& name = call.intensityName;
+    StoreAll<3>(call.workspace.spectra2D, {name, name + "_R", name + "_T"},
+                PlotTubeReflection(call.model, call.grid, call.tubes, call.progress));
+    call.page.ShowCriticalAngle(call.tubes.matrixIndex());
+}
+
+void avecSQvectoriel1Click(const PlotCall& call) {
+    const spectre* structure = call.workspace.spectra1D.Find(call.structureFactorName);
+    if (!structure) throw OperationError("Your structure factor does not exist");
+    call.workspace.spectra2D.Store(
+        call.intensityName,
+        PlotVectorStructureFactor(call.model, call.grid, call.tubes, *structure, call.progress));
+    call.page.ShowCriticalAngle(call.tubes.matrixIndex());
+}
+
+}  // namespace korvane

@@ -1,0 +1,139 @@
+#include "windows/quorin/processing_page.h"
+
+#include "widgets/layouts.h"
+
+namespace korvane {
+namespace {
+
+/// The last row that was remapped stays in the list under this name.
+constexpr const char* kLastRow = "CH";
+
+}  // namespace
+
+ProcessingPage::ProcessingPage(Workspace& workspace)
+    : curves_(workspace.spectra1D), maps_(workspace.spectra2D) {
+    setLayout(Column({MakeParametersGroup(), Row({Grow(MakeSteps()), Column({lambda_, qz_})}), kStretch}));
+}
+
+QSpinBox* ProcessingPage::WholeNumberBox(const QString& name, int value) {
+    constexpr int kLargest = 9999999;
+    auto* box = Named<QSpinBox>(name);
+    box->setRange(-kLargest, kLargest);
+    box->setValue(value);
+    return box;
+}
+
+QWidget* ProcessingPage::MakeParametersGroup() {
+    QLabel* picture = Label("GeometryImage", {});
+    picture->setPixmap(Icon("quorin-geometry").pixmap(QSize(220, 110), devicePixelRatio()));
+
+    auto* geometry = Grid({
+        {"Distance sample - detector", DistanceBox, "mm"},
+        {"Detector pixel size (mm units)", PixelSizeBox, "mm"},
+        {"Detector pixel size (MA units)", PixelSizeMAbox, "encoder"},
+        {"Channel width", ChannelWidthBox, "µs"},
+    });
+    auto* trajectories = Grid({
+        {"Trajectory", Grow(TrajectoryBox),
+         Span(StepButton("ProcessTrajectoryButton", "Process Trajectory",
+                         {&ProcessingPage::ProcessTrajectoryButtonClick}),
+              3)},
+        {"Increasing", TrajAllerBox, "Canal 0", Channel0ABox, "en pixel"},
+        {"Decreasing", TrajRetourBox, "Canal 0", Channel0Rbox, "en pixel"},
+        {"White Beam", WhiteBeamBox,
+         Span(StepButton("PlotTrajButton", "Plot Trajectory", {&ProcessingPage::PlotTrajButtonClick}), 3)},
+    });
+    return Group("ParametresGroup", "Parametres",
+                 Column({
+                     Row({Grow(geometry), picture}),
+                     Row({"Calibration :", kStretch, "θ", TicalBox, kStretch, "Pixel", PixCalBox, kStretch,
+                          "MA", MAcalBox}),
+                     trajectories,
+                 }));
+}
+
+QLayout* ProcessingPage::MakeSteps() {
+    const std::vector<Step> all = {&ProcessingPage::MapLambda, &ProcessingPage::NormLambda,
+                                   &ProcessingPage::CalcTi, &ProcessingPage::MapQ};
+    return Grid({
+        {"Raw data", kStretch, Grow(RawDataBox)},
+        {StepButton("MapLambdaButton", "Map lambda", {all[0]}), "→", DataLambdaCalBox},
+        {StepButton("NormLambdaButton", "Norm lambda", {all[1]}), "→", DataLambdaNormBox},
+        {StepButton("CalcTiButton", "Calc Ti", {all[2]}), "→", DataTcalBox},
+        {StepButton("MapQbutton", "Map  Qz", {all[3]}), "→", dataQbox},
+        {StepButton("AllButton", "ALL", all)},
+    });
+}
+
+QPushButton* ProcessingPage::StepButton(const QString& name, const QString& caption,
+                                        const std::vector<Step>& steps) {
+    return Button(name, caption, [this, steps] {
+        for (const Step step : steps) RunStep([&] { (this->*step)(); });
+    });
+}
+
+QuorinSetup ProcessingPage::setup() const {
+    return {.distance = DistanceBox->GetValue(),
+            .pixelSize = PixelSizeBox->GetValue(),
+            .pixelTravel = PixelSizeMAbox->GetValue(),
+            .channelWidth = ChannelWidthBox->GetValue(),
+            .calibrationRow = PixCalBox->GetValue(),
+            .calibrationAngle = TicalBox->GetValue(),
+            .calibrationPosition = static_cast<double>(MAcalBox->value()),
+            .risingChannel = static_cast<double>(Channel0ABox->value()),
+            .fallingChannel = static_cast<double>(Channel0Rbox->value())};
+}
+
+MeanTrajectories ProcessingPage::InvertedTrajectories() const {
+    return {InvertTrajectory(InputOf(curves_, TrajAllerBox)),
+            InvertTrajectory(InputOf(curves_, TrajRetourBox))};
+}
+
+void ProcessingPage::StoreInverted(MeanTrajectories inverted) {
+    curves_.RequireRoomFor({InvertedName(TrajAllerBox), InvertedName(TrajRetourBox)});
+    curves_.Store(InvertedName(TrajAllerBox), std::move(inverted.rising));
+    curves_.Store(InvertedName(TrajRetourBox), std::move(inverted.falling));
+}
+
+void ProcessingPage::MapLambda() {
+    MeanTrajectories inverted = InvertedTrajectories();
+    Remapped result =
+        korvane::MapLambda(InputOf(maps_, RawDataBox), inverted.rising, setup(), lambda_->grid());
+    curves_.RequireRoomFor({InvertedName(TrajAllerBox), InvertedName(TrajRetourBox), kLastRow});
+    maps_.Store(TextOf(DataLambdaCalBox), std::move(result.map));
+    StoreInverted(std::move(inverted));
+    curves_.Store(kLastRow, std::move(result.lastRow));
+}
+
+void ProcessingPage::NormLambda() {
+    maps_.Store(TextOf(DataLambdaNormBox),
+                korvane::NormLambda(InputOf(maps_, DataLambdaCalBox), InputOf(curves_, WhiteBeamBox)));
+}
+
+void ProcessingPage::CalcTi() {
+    maps_.Store(TextOf(DataTcalBox), korvane::CalcTi(InputOf(maps_, DataLambdaNormBox), setup()));
+}
+
+void ProcessingPage::MapQ() {
+    Remapped result = korvane::MapQ(InputOf(maps_, DataTcalBox), qz_->grid());
+    curves_.RequireRoomFor({kLastRow});
+    maps_.Store(TextOf(dataQbox), std::move(result.map));
+    curves_.Store(kLastRow, std::move(result.lastRow));
+}
+
+void ProcessingPage::PlotTrajButtonClick() {
+    MeanTrajectories inverted = InvertedTrajectories();
+    spectre marked = PlotTraj(InputOf(maps_, RawDataBox), inverted.falling, setup());
+    maps_.RequireRoomFor({"Trajectoire"});
+    StoreInverted(std::move(inverted));
+    maps_.Store("Trajectoire", std::move(marked));
+}
+
+void ProcessingPage::ProcessTrajectoryButtonClick() {
+    MeanTrajectories mean = ProcessTrajectory(InputOf(curves_, TrajectoryBox));
+    curves_.RequireRoomFor({"TrajI", "TrajD"});
+    curves_.Store("TrajI", std::move(mean.rising));
+    curves_.Store("TrajD", std::move(mean.falling));
+}
+
+}  // namespace korvane

@@ -1,0 +1,44 @@
+#include "windows/quorin/quorin_form.h"
+
+#include <QPlainTextEdit>
+#include <QTabWidget>
+
+#include "widgets/layouts.h"
+#include "windows/quorin/processing_page.h"
+#include "windows/quorin/simulation_page.h"
+
+namespace korvane {
+namespace {
+
+constexpr const char* kInstructions =
+    "1°/ Mesurer une trajectoire du KLOV et la sauvegarder (en ASCII)\n"
+    "2°/ Découper un nombre entier de périodes dans la \n"
+    "trajectoire et graduer les axes X (en ms)\n"
+    "Partir d'une trajectoire \"montante\"\n"
+    "3°/ Noter les abscisses MAmin et MAmax ";
+
+}  // namespace
+
+TQuorinForm::TQuorinForm(Workbench& workbench)
+    : ChildWindow(workbench, "QuorinForm", "Quorin", {.bounds = {0, 0, 467, 500}}) {
+    auto* instructions = Named<QPlainTextEdit>("ManuelMemo", kInstructions);
+    instructions->setReadOnly(true);
+
+    auto* pages = Named<QTabWidget>("PageControl1");
+    pages->addTab(new SimulationPage(workbench.workspace()), "Simulation");
+    pages->addTab(new ProcessingPage(workbench.workspace()), "DataProcessing");
+    pages->addTab(instructions, "Manuel");
+    SetContent(Column({pages}));
+
+    // Qt's menu bar shows an item's picture in place of its text, so this picture stands in the bar's corner.
+    QLabel* picture = Label("QuorinImage", {});
+    picture->setPixmap(Icon("quorin").pixmap(18));
+    menuBar()->setCornerWidget(picture, Qt::TopLeftCorner);
+    AddItem(menuBar(), "uorin1", "Quorin");
+    QMenu* file = AddMenu(menuBar(), "File1", "File");
+    AddItem(file, "OpenWhiteBeamSpectrum1", "Open White Beam Spectrum");
+    AddItem(file, "Saveparameters1", "Save parameters");
+    AddItem(menuBar(), "Calculate1", "Calculate");
+}
+
+}  // namespace korvane

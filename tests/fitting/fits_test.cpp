@@ -1,0 +1,122 @@
+#include "base/angles.h"
+#include "fitting/fits/formula_fit.h"
+#include "fitting/fits/sans_fit.h"
+#include "support/files.h"
+#include "support/spectra.h"
+
+namespace korvane {
+namespace {
+
+using testing::DoubleNear;
+using testing::ElementsAre;
+using testing::Pointwise;
+
+constexpr TOptMethod kOfferedMethods[] = {optSimplex, optBFGS, optMarquardt, optDFP};
+
+/// The mean of `f` over five samples around `centre`, a half width at half maximum apart.
+double Smeared(double centre, double fwhm, const std::function<double(double)>& f) {
+    const double step = 1.1774100225154747 * fwhm / 2;
+    return (f(centre - 2 * step) + 8 * f(centre - step) + 16 * f(centre) + 8 * f(centre + step) +
+            f(centre + 2 * step)) /
+           34;
+}
+
+double SphereIntensity(double q, double radius) {
+    return std::pow(4 * kPi * radius * radius * std::sph_bessel(1, q * radius) / q, 2);
+}
+
+TEST(FormulaFit, EachMethodRecoversTheParametersOfCurvesAndImages) {
+    for (const double fwhm : {0.0, 3.0}) {
+        const auto peak = [&](int i, int j) {
+            return Smeared(9, fwhm,
+                           [&](double b) { return 7 * std::exp(-((i - b) * (i - b) + j * j) / 20); }) +
+                   2;
+        };
+        spectre data = Image(24, 6, peak);
+        data(3, 0) = {0, 3, 0, 0, 1e6};
+        data(4, 0) = {NAN, 4, 0, 0, NAN};
+        FormulaModel model{"A*exp(-(sqr(X-B)+sqr(Y))/C)+D", {6, 10, 17, 1.5}};
+        model.distributions[1] = {fwhm > 0, fwhm, 5, 2};
+
+        for (const Dimension dimension : {Dimension::k1D, Dimension::k2D}) {
+            for (const TOptMethod method : kOfferedMethods) {
+                const Minimum found = FormulaFit(model, data, dimension).LancerFit({method, 1e-8, 3000});
+                EXPECT_THAT(found.x, Pointwise(DoubleNear(2e-3), {7.0, 9.0, 20.0, 2.0}))
+                    << "method " << int{method} << ", width " << fwhm;
+            }
+        }
+    }
+}
+
+TEST(FormulaFit, ItsSpectraFollowTheDataAndSkipPointsWithoutMonitor) {
+    spectre data = Curve({5, 100, 9}, {1, 2, 3});
+    data(1).mon = 0;
+    data.typX = "q";
+    TVector parameters(16);
+    parameters[5] = 2;
+    parameters[15] = 1;
+    const FitSpectra result = FormulaFit({"M*X+W"}, data, Dimension::k1D).ComputeFitSpectra(parameters);
+
+    spectre function = Curve({3, 0, 7}, {1, 2, 3});
+    function.typX = "q";
+    EXPECT_EQ(result.function, function);
+    EXPECT_EQ(result.difference, Curve({2, 0, 2}, {1, 2, 3}));
+    EXPECT_EQ(result.sumOfSquares, 8);
+    EXPECT_EQ(FormulaFit({"A"}, spectre(0), Dimension::k1D).ComputeFitSpectra({1}).sumOfSquares, 0);
+}
+
+TEST(FormulaFit, SumsALargeImageInManyBlocks) {
+    const FormulaFit fit({"A*X+Y"}, Image(300, 301, [](int i, int j) { return 2 * i + j + 3; }),
+                         Dimension::k2D);
+    EXPECT_EQ(fit.FormulaObjective({2}), 9 * 300 * 301);
+    EXPECT_EQ(fit.ComputeFitSpectra({2}).function(299, 17).value, 615);
+}
+
+TEST(FormulaFit, MakesTenRunsOfATenthOfTheBudget) {
+    // A run stops once it is past its share, and halves round to even: 25 gives runs of 2 + 1 iterations.
+    const FormulaFit fit({"A*X+B", {100, 100}}, Curve({1, 3, 5}), Dimension::k1D);
+    std::vector<int> positions;
+    const Minimum found = fit.LancerFit({optSimplex, 1e-8, 25}, [&](const Minimum&, int position, int) {
+        return positions.push_back(position), true;
+    });
+    EXPECT_EQ(found.iterations, 30);
+    EXPECT_THAT(positions, ElementsAre(2, 5, 7, 10, 12, 15, 17, 20, 22, 25));
+}
+
+TEST(SansFit, RecoversTheRadiusAndItsWidthFromACurve) {
+    spectlist curves("1D");
+    for (int i = 1; spectrepoint & point : curves.NewSpectrum("data", 60).data()) {
+        point.x = 0.005 * i++;
+        point.value = 3 * Smeared(27, 4, [&](double radius) { return SphereIntensity(point.x, radius); });
+    }
+    ScatteringModel model{Shape::kSphere};
+    model.values[kNorm] = 3;
+    model.distributions[kRadius] = {true, 3, 5, 2};
+    const SansFit fit(model, {{kRadius}, {kRadius, true}}, curves, "data", Dimension::k1D);
+    for (const TOptMethod method : {optBFGS, optMarquardt, optDFP})
+        EXPECT_THAT(fit.RunSansFit({method}).x, Pointwise(DoubleNear(1e-3), {27.0, 4.0})) << int{method};
+    // Each pass starts a new simplex with edges of 5 %, which bounds how close it comes.
+    EXPECT_NEAR(fit.RunSansFit({optSimplex}).x[0], 27, 0.7);
+}
+
+TEST(SansFit, AFittedWavelengthBendsTheEwaldSphere) {
+    spectlist images("2D");
+    const double k = 2 * kPi / 5;
+    for (spectrepoint& point : images.NewSpectrum("data", 10, 10).data()) {
+        point.x = 0.03 * (point.x + 1);
+        point.y *= -0.02;
+        point.value = SphereIntensity(2 * k * std::sin(std::asin(std::hypot(point.x, point.y) / k) / 2), 25);
+    }
+    ScatteringModel model{Shape::kSphere};
+    model.values[kWavelength] = 4;
+    EXPECT_NEAR(SansFit(model, {{kWavelength}}, images, "data", Dimension::k2D).RunSansFit({}).x[0], 5, 1e-4);
+}
+
+TEST(SansFit, WeightsEachResidualByTheFourthPowerOfQ) {
+    const Population points = BuildModelDistributions({Shape::kPoint});
+    EXPECT_EQ(SansChiSquare1D({Curve({4}, {2}), Dimension::k1D}, points), 3 * 16 * 3 * 16);
+    EXPECT_EQ(SansChiSquare2D({Image(2, 2, [](int, int) { return 2; }), Dimension::k2D}, points), 1 + 1 + 16);
+}
+
+}  // namespace
+}  // namespace korvane

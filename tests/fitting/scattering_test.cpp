@@ -1,0 +1,224 @@
+#include "base/angles.h"
+#include "fitting/scattering/dwba.h"
+#include "fitting/scattering/form_factor_plots.h"
+#include "fitting/scattering/form_factors.h"
+#include "fitting/scattering/structure_factor.h"
+#include "fitting/scattering/tubes.h"
+#include "support/files.h"
+#include "support/spectra.h"
+
+namespace korvane {
+namespace {
+
+using testing::DoubleNear;
+using testing::Each;
+using testing::Pointwise;
+
+auto Close(double expected, double tolerance = 1e-9) {
+    return DoubleNear(expected, tolerance * std::abs(expected));
+}
+
+/// Radius 25, length 100, and ends of diameter 10 and thickness 2.
+Population Single(Shape shape) {
+    return BuildModelDistributions({.objectShape = shape});
+}
+
+/// Tilted dumbbells with three samples of nearly everything. The figures expected of them were worked out
+/// with numpy, by one loop over each parameter.
+ScatteringModel Dumbbells() {
+    ScatteringModel model{Shape::kDumbbell, {30, 20, 12, 60, 40, 5, 2, 0.5, 0, 0.8, 3, 25, 70, 1.5}};
+    for (int code = 0; const double fwhm : {10., 8., 3., 10., 6., 1., .4, .2, .2, .1, 0., 20., 30., 0.})
+        model.distributions[code++] = {fwhm > 0, fwhm, 3, 1};
+    return model;
+}
+
+/// (0.3, −0.1) is the point (7, 3) of its map, and (3, 3) of its half map.
+constexpr QGrid kCoarse{4, 0.1, 3, 0.05};
+const spectre kRisingStructure = Curve({1, 3});
+
+TEST(Distribution, IsSampledAtHalfWidthsWithGaussianWeights) {
+    // Each step of a half width at half maximum takes the weight to 2^(−j²).
+    for (const int points : {4, 5}) {
+        ScatteringModel model;
+        model.distributions[kRadius] = {true, 2, points, 2};
+        const spectre plot = PlotDistribution(model, kRadius, "radius");
+        EXPECT_THAT(FieldOf(plot, &spectrepoint::x),
+                    Pointwise(DoubleNear(1e-4), {22.6452, 23.8226, 25.0, 26.1774, 27.3548}));
+        EXPECT_THAT(ValuesOf(plot),
+                    Pointwise(DoubleNear(1e-15), {1 / 34., 8 / 34., 16 / 34., 8 / 34., 1 / 34.}));
+    }
+    EXPECT_THAT(SampleGaussian(7, {true, 0, 5, 2}), Each(testing::FieldsAre(7, 0.2)));
+    EXPECT_THAT(SampleGaussian(7, {true, 3, 1, 2}), testing::ElementsAre(testing::FieldsAre(7, 1)));
+    EXPECT_EQ(SampleGaussian(7, {true, 3, 98, 2}).size(), 99);
+    for (const int points : {0, 100})
+        EXPECT_THAT([&] { SampleGaussian(7, {true, 1, points, 2}); }, FailsWith("1 to 99 points"));
+}
+
+TEST(FormFactor, IsTheVolumeAtZero) {
+    const std::pair<Shape, double> cases[] = {
+        {Shape::kSphere, 4 * kPi * 15625 / 3},
+        {Shape::kDisc, kPi * 625},
+        {Shape::kCylinder, kPi * 62500},
+        {Shape::kCone, 1},
+        {Shape::kPoint, 1},
+        {Shape::kDumbbell, kPi * (62500 + 2 * 25 * 2)},
+        {Shape::kWall, 25},
+    };
+    for (const auto& [shape, volume] : cases) {
+        EXPECT_THAT(FormFactorAmplitude(Single(shape), {0, 0, 0}).mean, Close(volume, 1e-15));
+        EXPECT_THAT(FormFactorIntensity(Single(shape), {0, 0, 0}), Close(volume * volume, 1e-6));
+    }
+}
+
+TEST(FormFactor, ChangesSignAtItsFirstZero) {
+    const std::pair<Shape, ObjectQ> zeros[] = {
+        {Shape::kSphere, {0.6 * 4.493409 / 25, 0, 0.8 * 4.493409 / 25}},
+        {Shape::kDisc, {1, 3.831706 / 25, 0}},
+        {Shape::kCylinder, {0, 0, 3.831706 / 25}},
+        {Shape::kCylinder, {2 * kPi / 100, 0, 0}},
+        {Shape::kWall, {1, 1, 2 * kPi / 25}},
+    };
+    for (const auto& [shape, q] : zeros) {
+        for (const double side : {-1e-5, 1e-5}) {
+            const double scale = 1 + side;
+            EXPECT_LT(side * FormFactorAmplitude(Single(shape), {scale * q.a, scale * q.b, scale * q.c}).mean,
+                      0);
+        }
+    }
+}
+
+TEST(FormFactor, OfASphereKeepsItsDigitsAtSmallQ) {
+    for (const long double x : {0.01L, 0.0999L, 0.1001L}) {
+        const double expected = 4 * kPi * 15625 * (std::sin(x) - x * std::cos(x)) / (x * x * x);
+        const ObjectQ q{static_cast<double>(x / 25), 0, 0};
+        EXPECT_THAT(FormFactorAmplitude(Single(Shape::kSphere), q).mean, Close(expected, 1e-13));
+    }
+}
+
+TEST(FormFactorPlots, AverageWithTheSamplesWeights) {
+    const ScatteringModel model = Dumbbells();
+    EXPECT_THAT(ModelIntensity2D(BuildModelDistributions(model), -0.1, 0.3), Close(10068889.50353111));
+
+    const spectre detector = PlotFormFactorDetector(model, kCoarse, Dimension::k2D);
+    const auto [up, down, product] = PlotNuclearMagneticFormFactor(model, kCoarse);
+    const std::pair<spectre, double> maps[] = {
+        {detector, 9996450.923731865},
+        {IntensityMap(detector, kRisingStructure, model), 15985127.812434385},
+        {PlotDiffuseScattering(model, kCoarse), 606679.1079650903},
+        {PlotMagneticFormFactor(model, kCoarse), 5622960.799816495},
+        {up, 80068701.17993869},
+        {down, 6457657.8955372255},
+        {product, 18402760.821100365},
+    };
+    for (const auto& [map, expected] : maps) {
+        ASSERT_EQ(SizesText(map), "9 × 9");
+        EXPECT_THAT(map(7, 3), testing::FieldsAre(1, Close(0.3), Close(-0.1), 0, Close(expected)));
+        EXPECT_GT(map(4, 4).value, 0) << "at the centre of the map that holds " << expected;
+    }
+    EXPECT_THAT(PlotFormFactorEigenaxis(model, kCoarse, Dimension::k3D)(7, 3, 2).value,
+                Close(567949.6454809308));
+}
+
+TEST(FormFactorPlots, LikeObjectsScatterNothingDiffusely) {
+    EXPECT_THAT(ValuesOf(PlotDiffuseScattering({}, kCoarse)), Each(0));
+}
+
+TEST(PercusYevick, AgreesWithItsClosedForm) {
+    const double eta = 0.45;
+    const double a = std::pow(1 + 2 * eta, 2) / std::pow(1 - eta, 4);
+    const double b = -6 * eta * std::pow(1 + eta / 2, 2) / std::pow(1 - eta, 4);
+    const spectre curve = ComputePercusYevick({50, eta}, {});
+    ASSERT_EQ(curve.nx(), 100);
+    for (int i = 0; i < curve.nx(); ++i) {
+        const double x = 50 * 0.005 * (i + 1), s = std::sin(x), c = std::cos(x), x2 = x * x;
+        const double g =
+            a * (s - x * c) / x2 + b * (2 * x * s + (2 - x2) * c - 2) / (x2 * x) +
+            eta * a / 2 * (-x2 * x2 * c + 4 * ((3 * x2 - 6) * c + (x2 - 6) * x * s + 6)) / (x2 * x2 * x);
+        EXPECT_THAT(curve(i).value, Close(1 / (1 + 24 * eta * g / x)));
+    }
+}
+
+TEST(PercusYevick, TheWavelengthBandSpansFivePercentEachWay) {
+    // A peak of half width 10 % is met at 0, ±1 ... ±5 % of its position.
+    const spectre band = AverageOverWavelengthBand(Curve({0, 1, 0}, {0.9, 1, 1.1}));
+    EXPECT_THAT(band(1).value, Close(1 - 2 * 1.5 / 11));
+}
+
+TEST(Fresnel, ReflectsAllBelowTheCriticalAngleAndConservesTheFluxAbove) {
+    const double Nb = 5.75e-4;
+    const double critical = ToRadians(CriticalAngle(RefractiveIndex(1, Nb)));
+    EXPECT_NEAR(ToDegrees(critical), 0.775, 5e-4);
+    EXPECT_THAT(ComputeFresnelRT(critical / 2, 1, Nb), testing::FieldsAre(1, Close(1, 1e-4)));
+    EXPECT_THAT(SquaredFresnelAmplitudes(critical / 2, 1, Nb), testing::FieldsAre(Close(1), Close(1, 1e-4)));
+
+    // At 5/3 of the critical angle, the refracted angle is 4/3 of it.
+    const auto [R, T] = ComputeFresnelRT(critical * 5 / 3, 1, Nb);
+    EXPECT_THAT(R, Close(1 / 81.0, 1e-3));
+    EXPECT_THAT(R + T * 4 / 5, Close(1, 1e-4));
+}
+
+TEST(Fresnel, CurvesAverageOverTheBeamAndTheSpotIsAsHighAsTheReflectivity) {
+    const auto [R, T] = PlotRandT(Dumbbells(), {.nz = 3, .dqz = 0.1}, 5.75e-4, ComputeFresnelRT);
+    EXPECT_THAT(R(2).value, Close(0.2648834875656109));
+    EXPECT_THAT(T(2).value, Close(2.0638369940039074));
+
+    const double specular = 4 * kPi * std::sin(ToRadians(0.5));
+    const spectre spot = PlotSpecularMap({}, {3, specular}, {.thetaIn = 0.5}, 2 * specular, specular);
+    EXPECT_THAT(spot(1, 3).value, Close(1));
+    EXPECT_THAT(spot(2, 2).value, Close(std::exp(-0.5 - 2)));
+}
+
+TEST(Dwba, SumsTheRaysThatLeaveAboveTheHorizon) {
+    const auto buried = PlotDwbaBuried(Dumbbells(), kCoarse, {.thetaIn = 0.6}, kRisingStructure);
+    const auto surface = PlotDwbaSurface(Dumbbells(), kCoarse, {.thetaIn = 0.6}, kRisingStructure);
+    const std::pair<const spectre&, double> maps[] = {
+        {buried[0], 1145475604.6862752},  {buried[1], 2.932370482210762},  {surface[0], 694319966.1993772},
+        {surface[1], 276656649.4609995},  {surface[2], 92796866.47951972}, {surface[3], 458942.2735124986},
+        {surface[4], 297912.40385557036},
+    };
+    for (const auto& [map, expected] : maps) {
+        EXPECT_THAT(map(3, 3).value, Close(expected));
+        EXPECT_EQ(map(0, 3).value, 0);
+    }
+    EXPECT_THAT(surface[5](3, 3).value, Close(-0.0068378699386100195));
+}
+
+TEST(Tubes, SendTheirRaysIntoTheRightBins) {
+    ScatteringModel model = Dumbbells();
+    model.values[kOmega] = 0.9;
+    model.values[kChi] = 0.3;
+    model.distributions[kOmega].fwhm = 0.4;
+    model.distributions[kChi].fwhm = 0.2;
+    const auto [total, reflected, transmitted] = PlotTubeReflection(model, {20, 0.01}, {.facets = 36});
+    const spectre vectorial = PlotVectorStructureFactor(model, {20, 0.01}, {.facets = 36}, kRisingStructure);
+
+    // The sums of the value, of x times the value and of y times the value.
+    const std::pair<const spectre&, Vector3> maps[] = {
+        {reflected, {0.0012872758679056374, 0.00013604295901076987, 5.7788273061603944e-05}},
+        {transmitted, {0.00482227628594266, 0.00029755731117725757, 0.00010912835725739632}},
+        {total, {0.0061095521538483, 0.00043360027018802744, 0.00016691663031900026}},
+        {vectorial, {24.126520856965026, 3.9681771832031174, 1.6411977355818204}},
+    };
+    for (const auto& [map, expected] : maps) {
+        Vector3 sums;
+        for (const spectrepoint& point : map.data()) sums += point.value * Vector3{1, point.x, point.y};
+        EXPECT_THAT(sums, testing::FieldsAre(Close(expected.x), Close(expected.y), Close(expected.z)));
+    }
+}
+
+TEST(Maps, NeedAStepAndRoomInMemory) {
+    EXPECT_THAT([] { QGrid{.dq = 0}.Curve(); }, FailsWith("other than 0"));
+    EXPECT_THAT([] { QGrid{.nr = 2'000'000'000}.Map(); }, FailsWith("memory"));
+}
+
+TEST(Maps, AreComputedInBatchesThatCoverEveryRowAndEndWithAFullBar) {
+    std::vector<int> positions;
+    const auto note = [&](int position, int maximum) { positions.push_back(100 * position / maximum); };
+    const spectre map =
+        MapOn(spectre(11, 2), 2e7, note, [](const spectrepoint& p) { return 1 + 2 * p.x + p.y; });
+    EXPECT_EQ(map, Image(11, 2, [](int i, int j) { return 1 + 2 * i + j; }));
+    EXPECT_THAT(positions, testing::ElementsAre(0, 20, 50, 80, 100));
+}
+
+}  // namespace
+}  // namespace korvane

@@ -1,0 +1,172 @@
+#include <QClipboard>
+
+#include "formats/binary_format.h"
+#include "platform/printing.h"
+#include "support/workbench_test.h"
+#include "windows/curves/graph1d_form.h"
+
+namespace korvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::HasSubstr;
+
+class Graph1D : public WorkbenchTest {
+protected:
+    Graph1D() {
+        // The image window's first cut would share the chart.
+        list.NewSpectrum("C1V", 0);
+        window.ReplotAll();
+        list.Store("peak", Curve({1, 2, 40, 8, 16}, {0, 0.5, 1.2345678, 2, 3})).monitor = 900;
+        Pick(window, "cocourbe1", "peak");
+    }
+
+    void ClickAt(double x, Qt::MouseButton button) {
+        QTest::mouseClick(&chart, button, {}, chart.PixelOf({x, 20}).toPoint());
+    }
+    QString Text(const QString& box) { return Find<QLineEdit>(window, box).text(); }
+    const PlottedSeries& Series(int index) { return chart.model().series[index].data; }
+
+    spectlist& list = workbench().spectra1D();
+    Tgraph1dform& window = Open<Tgraph1dform>();
+    TChart1D& chart = Find<TChart1D>(window, "Chart1");
+};
+
+TEST_F(Graph1D, CursorsSnapToCurveAAndBoundTheIntegralAndTheZoom) {
+    ClickAt(0.6, Qt::LeftButton);
+    ClickAt(1.9, Qt::RightButton);
+    EXPECT_EQ(Text("PosCurseurRouge"), "0.5000000");
+    EXPECT_EQ(Text("Edit4"), "8.00000000");
+    EXPECT_EQ(Text("IntegralBox"), "48");
+
+    Click(window, "SpinButton1Up");
+    EXPECT_EQ(Text("PosCurseurRouge"), "1.2346000");
+    Click(window, "SpeedButton6");
+    EXPECT_THAT(chart.ranges().x, FieldsAre(1.2345678, 2));
+    Click(window, "SpeedButton5");
+    EXPECT_THAT(chart.ranges().x, FieldsAre(0, 3));
+
+    Pick(window, "CalculationCombo", "Total counts");
+    EXPECT_EQ(Text("IntegralBox"), "67");
+    Pick(window, "CalculationCombo", "Monitor counts");
+    EXPECT_EQ(Text("IntegralBox"), "900");
+}
+
+TEST_F(Graph1D, AScaleHoldsForThatCurveInEveryWindow) {
+    Click(frame(), "N1D1");
+    QWidget& extra = *workbench().forms().back();
+    Find<QScrollBar>(extra, "perbox1Scale").setValue(40);
+    workbench().Redraw1D();
+    EXPECT_EQ(Series(0).points[0].y, 33554432);
+    EXPECT_EQ(Text("perbox1Factor"), " 32M");
+
+    Click(window, "perbox1Shown");
+    EXPECT_FALSE(chart.model().series[0].Active);
+}
+
+TEST_F(Graph1D, TheImaginaryPartGoesWithItsSpectrum) {
+    list.Store("F", Curve({1, 2})).header() = {
+        .name = "F", .comment = "c", .typX = "FFT", .params = {{"Complex", 1}}};
+    Pick(window, "cocourbe2", "F");
+    EXPECT_EQ(Series(1).name + Series(5).name, "F_reF_im");
+    EXPECT_EQ(Find(window, "cocourbe2").toolTip(), "c\nComplex : 1");
+    Pick(window, "cocourbe2", "peak");
+    EXPECT_TRUE(Series(5).points.empty());
+
+    Pick(window, "cocourbe2", "F");
+    list.DeleteSlot(1);
+    Click(window, "DeleteB1");
+    EXPECT_FALSE(list.Find("F"));
+    EXPECT_TRUE(Series(1).points.empty() && Series(5).points.empty());
+
+    list.NewSpectrum("ph", 1);
+    Click(window, "DeleteAll2");
+    EXPECT_THAT(list.Names(), ElementsAre("C1V", "C2H", "C2V", "PV"));
+    EXPECT_EQ(Find<QComboBox>(window, "cocourbe1").currentText(), "C1H");
+}
+
+TEST_F(Graph1D, TypedLimitsAndBothDialogsSetTheChart) {
+    Enter(window, "XmaxBox", "10");
+    EXPECT_THAT(chart.ranges().x, FieldsAre(0, 10));
+    EXPECT_EQ(Find<QPushButton>(window, "SpeedButton8").text(), "Xman");
+
+    dialogs.WillAnswer([](QDialog& designer) {
+        Click(designer, "YLogScale");
+        Type(designer, "YMin", "0.1");
+        Enter(designer, "YMax", "1000");
+    });
+    QTest::mouseClick(&chart, Qt::LeftButton, {}, {3, 200});
+    EXPECT_THAT(chart.ranges().y, FieldsAre(0.1, 1000));
+    EXPECT_EQ(Find<QPushButton>(window, "ToggleLinLog").text(), "Log");
+
+    dialogs.WillAnswer([](QDialog& wizard) {
+        Pick(wizard, "LineStyle1", "No line");
+        wizard.accept();
+    });
+    Click(window, "SpeedButton4");
+    window.ReplotAll();
+    EXPECT_EQ(chart.model().series[0].style.LineStyle, Qt::NoPen);
+}
+
+TEST_F(Graph1D, AFormulaMakesASpectrumAndAutoSaveWritesIt) {
+    Enter(window, "Edit5", "twice=peak*2");
+    EXPECT_THAT(ReadBytes("twice.txt"), HasSubstr("5\r\n0\t2\r\n0.5\t4\r\n"));
+
+    Click(window, "AutoSave1");
+    Enter(window, "Edit5", "peak=peak+1");
+    EXPECT_EQ(Series(0).points[0].y, 2);
+    EXPECT_FALSE(std::filesystem::exists("peak.txt"));
+}
+
+TEST_F(Graph1D, SavedCurvesReadBackUnderTheirFilesName) {
+    const std::array<const char*, 4> routes[] = {
+        {"SaveA", "ReadC", "binary.1D", "cocourbe3"},
+        {"SaveA_ASCII", "ReadFromASCII1", "text.txt", "cocourbe1"},
+        {"A2", "D4", "nexus.nxs", "cocourbe4"},
+    };
+    for (const auto& [save, read, file, combo] : routes) {
+        const QString name = QFileInfo(file).baseName();
+        dialogs.WillChooseFile(folder / name.toStdString());
+        Click(window, save);
+        dialogs.WillChooseFile(folder / file);
+        Click(window, read);
+        EXPECT_EQ(Find<QComboBox>(window, combo).currentText(), name);
+        EXPECT_THAT(ValuesOf(list.Get(name.toStdString())), ElementsAre(1, 2, 40, 8, 16));
+    }
+    dialogs.WillChooseFile("nexus.nxs");
+    Click(window, "A2");
+    EXPECT_THAT(dialogs.TakeMessages(), ElementsAre("The file already exists"));
+}
+
+TEST_F(Graph1D, CancelledOrFailedCommandsChangeNothing) {
+    const spectre before = list.Get("peak");
+    Click(window, "SavetoXY1");
+    dialogs.WillChooseFile(WriteBytes("peak.txt", "c\n3\n1 2\n3 4\n"));
+    Click(window, "ReadFromASCII1");
+    EXPECT_THAT(dialogs.TakeMessages(), ElementsAre(HasSubstr("peak.txt, line 5")));
+    EXPECT_EQ(list.Get("peak"), before);
+}
+
+TEST_F(Graph1D, GetTrustsTheTypeButtonNotTheExtension) {
+    Click(window, "GetFileButton");
+    EXPECT_THAT(dialogs.TakeMessages(), ElementsAre("File not Found"));
+
+    SaveBinary(Curve({7}), "MyData/a088888.nex");
+    SaveBinary(Curve({8}), "MyData/B88888.1D");
+    Click(window, "GetFileButton");
+    EXPECT_EQ(Series(0).name, "a088888");
+}
+
+TEST_F(Graph1D, PrintsAndCopiesTheChart) {
+    SharedPrinter().setOutputFileName("chart.pdf");
+    Click(window, "SpeedButton1");
+    EXPECT_THAT(ReadBytes("chart.pdf"),
+                testing::AllOf(testing::StartsWith("%PDF"), HasSubstr("/FontDescriptor")));
+
+    Click(window, "CopyToClipboard1");
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), chart.size());
+}
+
+}  // namespace
+}  // namespace korvane

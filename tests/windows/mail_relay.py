@@ -1,0 +1,37 @@
+"""A real SMTP server on loopback for the mail tests.
+
+It prints its port, refuses addresses that start with "nobody", and unpacks each mail into the current folder.
+"""
+import asyncio
+import email
+import email.policy
+import pathlib
+
+from aiosmtpd.smtp import SMTP
+
+
+class Unpacker:
+    async def handle_RCPT(self, server, dialogue, envelope, address, options):
+        if address.startswith("nobody"):
+            return "550 No such user"
+        envelope.rcpt_tos.append(address)
+        return "250 OK"
+
+    async def handle_DATA(self, server, dialogue, envelope):
+        mail = email.message_from_bytes(envelope.content, policy=email.policy.default)
+        body = mail.get_body()
+        fields = [dialogue.host_name, envelope.mail_from, " ".join(envelope.rcpt_tos), mail["From"], mail["Subject"],
+                  body.get_content_charset(), body.get_content()]
+        pathlib.Path("received").write_bytes("|".join(fields).encode())
+        for attachment in mail.iter_attachments():
+            pathlib.Path("received " + attachment.get_filename()).write_bytes(attachment.get_content())
+        return "250 OK"
+
+
+async def serve():
+    server = await asyncio.get_running_loop().create_server(lambda: SMTP(Unpacker(), hostname="relay"), "127.0.0.1", 0)
+    print(server.sockets[0].getsockname()[1], flush=True)
+    await asyncio.sleep(300)
+
+
+asyncio.run(serve())

@@ -1,0 +1,150 @@
+#include <QInputDialog>
+#include <QProcess>
+#include <QSettings>
+#include <QSignalSpy>
+
+#include <csignal>
+
+#include "support/workbench_test.h"
+#include "windows/mail/smtp_form.h"
+
+namespace korvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Mail : public WorkbenchTest {
+protected:
+    Mail() {
+        relay.start("/usr/bin/python3", {KORVANE_SOURCE_DIR "/tests/windows/mail_relay.py"});
+        EXPECT_TRUE(relay.waitForReadyRead());
+        port = relay.readLine().trimmed();
+
+        QSettings settings;
+        settings.setValue("MailRelay", "127.0.0.1");
+        settings.setValue("MailUserId", "g41");
+        settings.setValue("MailSenderName", "Hélène");
+        settings.setValue("MailSenderAddress", "helene@lab.test");
+        settings.setValue("MailRecipient", "bugs@lab.test");
+        Restart();
+        Click(frame(), "Utiliserlaide1");
+        Type(window(), "Edit2", port);
+        dialogs.reply = QMessageBox::Ok;
+    }
+
+    ~Mail() override { StopRelay(); }
+
+    void StopRelay() {
+        relay.kill();
+        relay.waitForFinished();
+    }
+
+    TSmtpForm& window() { return workbench().form<TSmtpForm>(); }
+    QString Status() { return Find<QStatusBar>(window(), "StatusBar1").currentMessage(); }
+
+    void Await(const QString& status) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Status() == status; }, 20000)) << Status().toStdString();
+    }
+
+    std::vector<std::string> AwaitMessages() {
+        std::vector<std::string> messages;
+        std::ignore = QTest::qWaitFor([&] { return !(messages = dialogs.TakeMessages()).empty(); }, 20000);
+        return messages;
+    }
+
+    void Attach(const std::string& path) {
+        dialogs.WillChooseFile(path);
+        Click(window(), "Button4");
+    }
+
+    QProcess relay;
+    QString port;
+};
+
+TEST_F(Mail, DeliversTheReportWithItsAttachment) {
+    std::string bytes(300000, '\0');
+    for (std::size_t n = 0; n < bytes.size(); ++n) bytes[n] = static_cast<char>(n * 7 + n / 256);
+    Attach(WriteBytes("données.2Du", bytes));
+    Type(window(), "Edit10", "λ is wrong after a long reduction");
+    QSignalSpy statuses(&Find<QStatusBar>(window(), "StatusBar1"), &QStatusBar::messageChanged);
+
+    Click(window(), "Button6");
+    EXPECT_THAT(dialogs.TakeMessages(), ElementsAre("Connection Required. Connect?"));
+    Await("Success");
+
+    EXPECT_EQ(
+        ReadBytes("received"),
+        "g41|helene@lab.test|bugs@lab.test|Hélène <helene@lab.test>|λ is wrong after a long reduction|utf-8|"
+        "Bug a la ligne :\r\n\r\n\r\nDescription de la procédure qui a générée le bug :");
+    EXPECT_EQ(ReadBytes("received données.2Du"), bytes);
+    QString story;
+    for (const auto& status : statuses) story += status[0].toString() + '|';
+    EXPECT_THAT(story.toStdString(),
+                testing::ContainsRegex("Host Resolved.Connected.Encoding .*Finished encoding .*"
+                                       "Sending message.*4[0-9]{5} bytes of 4[0-9]{5} sent.Success"));
+
+    Type(window(), "Edit8", "copy@lab.test");
+    Click(window(), "Button6");
+    Await("Success");
+    EXPECT_THAT(ReadBytes("received"), HasSubstr("|bugs@lab.test copy@lab.test|"));
+    Click(window(), "Button2");
+    EXPECT_EQ(Status(), "Disconnected");
+}
+
+TEST_F(Mail, ReportsWhatKeepsAMailFromLeaving) {
+    Click(window(), "Button1");
+    Await("Connected");
+
+    Type(window(), "Edit7", "");
+    Click(window(), "Button6");
+    Type(window(), "Edit7", "bugs@lab.test");
+    Find<QLineEdit>(window(), "Edit10").setText("hello\r\nBcc: spy@lab.test");
+    Click(window(), "Button6");
+    Type(window(), "Edit10", "hello");
+    Attach(WriteBytes("gone", ""));
+    std::filesystem::remove("gone");
+    Click(window(), "Button6");
+    EXPECT_THAT(dialogs.TakeMessages(),
+                ElementsAre("Header Incomplete.", HasSubstr("line break"), HasSubstr("gone")));
+
+    Find<QListWidget>(window(), "ListBox1").setCurrentRow(0);
+    Click(window(), "Button5");
+    Type(window(), "Edit8", "nobody@lab.test");
+    Click(window(), "Button6");
+    EXPECT_THAT(AwaitMessages(), ElementsAre("Recipient \"nobody@lab.test\" not found"));
+    EXPECT_EQ(Status(), "Failure");
+    EXPECT_FALSE(std::filesystem::exists("received"));
+
+    StopRelay();
+    Click(window(), "Button1");
+    EXPECT_THAT(AwaitMessages(), ElementsAre("Connection Failed"));
+}
+
+TEST_F(Mail, AnInvalidHostCanBeReplaced) {
+    Type(window(), "Edit1", "no host");
+    dialogs.WillAnswer([](QDialog& dialog) {
+        dynamic_cast<QInputDialog&>(dialog).setTextValue("127.0.0.1");
+        dialog.accept();
+    });
+    Click(window(), "Button1");
+    Await("Connected");
+}
+
+TEST_F(Mail, ADeadRelayTimesOutAndClosingAborts) {
+    Click(window(), "Button1");
+    Await("Connected");
+    kill(static_cast<pid_t>(relay.processId()), SIGSTOP);
+    Click(window(), "Button6");
+    QTest::qWait(50);
+    window().close();
+    EXPECT_EQ(Status(), "Disconnected");
+
+    TSmtpClient client;
+    QSignalSpy failed(&client, &TSmtpClient::connectionFailed);
+    client.Connect({.host = "127.0.0.1", .port = port.toInt(), .patience = std::chrono::seconds(1)});
+    EXPECT_TRUE(failed.wait(20000));
+}
+
+}  // namespace
+}  // namespace korvane

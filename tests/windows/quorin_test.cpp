@@ -1,0 +1,75 @@
+#include <cmath>
+#include <numbers>
+
+#include "support/workbench_test.h"
+#include "windows/curves/graph1d_form.h"
+#include "windows/quorin/quorin_form.h"
+#include "windows/resolution/resolution_form.h"
+
+namespace korvane {
+namespace {
+
+class Quorin : public WorkbenchTest {
+protected:
+    spectlist& curves = workbench().spectra1D();
+    spectlist& maps = workbench().spectra2D();
+    TQuorinForm& window = Open<TQuorinForm>();
+};
+
+TEST_F(Quorin, AllPutsAnEdgeAtItsQzInEveryRow) {
+    // The device covers 1,000 encoder units in a ms, from 8,000 on. The sample reflects up to Qz = 0.081.
+    curves.Store("TrajI", Curve({8000, 16000}, {0, 8}));
+    curves.Store("TrajD", Curve({16000, 8000}, {0, 8}));
+    curves.Store("WhiteBeamZULF", Curve({50, 50}, {0, 30}));
+    maps.Store("da12345", Image(512, 200, [](int channel, int row) {
+                   const double departure = (12450 + 24.6 * (119 - row) - 8000) / 80;
+                   const double lambda = (channel - departure) * 80 * 3.956 / 1920;
+                   const double theta = 2.1 * std::numbers::pi / 180 + 0.855 * (119 - row) / 1920 / 2;
+                   return lambda > 4 * std::numbers::pi * std::sin(theta) / 0.081 ? 50 : 0;
+               }));
+
+    Click(window, "AllButton");
+    const spectre& result = maps.Get("Qz");
+    ASSERT_EQ(SizesText(result), "201 × 200");
+    for (int j = 0; j < 200; ++j) {
+        EXPECT_NEAR(result(36, j).value, 1, 1e-9) << j;
+        EXPECT_NEAR(result(46, j).value, 0, 1e-9) << j;
+    }
+    EXPECT_NEAR(result(0, 80).y, 2.1, 1e-12);
+    EXPECT_GT(result(40, 199).value, 0.5);
+    EXPECT_LT(result(41, 199).value, 0.5);
+
+    Click(window, "PlotTrajButton");
+    EXPECT_EQ(maps.Get("Trajectoire")(256 + 44, 119).value, 1e8);  // 3.55 ms is 44 channels
+}
+
+TEST_F(Quorin, AllRunsEveryStepEvenWithoutInputs) {
+    maps.Store("normL", spectre(3, 2));
+    Click(window, "AllButton");
+    EXPECT_EQ(dialogs.TakeMessages(), std::vector<std::string>(2, "Le spectre de data n'existe pas !"));
+    EXPECT_TRUE(maps.Find("Qz"));
+}
+
+TEST_F(Quorin, TheSimulationPageHandsItsResultsOnByName) {
+    curves.Store("FaisceauBlancZULF", Curve({7}));
+    curves.Store("Cu20Si", Curve({0.25, 0.25}));
+    Type(window, "DataConv2D", "DataQuorin");
+    for (const char* button :
+         {"UpdateQzButton", "SimulButton", "ReconstructButton", "COnvolute2DButton", "Convolute1DButton"}) {
+        Click(window, button);
+    }
+    EXPECT_NEAR(Find<TEditReal>(window, "QzMaxBox").GetValue(), 4.38292851, 1e-7);
+    EXPECT_NEAR(curves.Get("Reconstructed")(10).value, 0.25, 1e-12);
+    EXPECT_EQ(SizesText(maps.Get("Resolution")), "11 × 11");
+    EXPECT_EQ(curves.Get("DataQuorinConv1D").nx(), 2);
+    EXPECT_EQ(Find<QLabel>(window, "StatusLabel").text(), "Finished");
+}
+
+TEST_F(Quorin, TheSlitWindowRedrawsTheGraphs) {
+    Type(Open<Tgraph1dform>(), "cocourbe1", "resolution");
+    Click(Open<TResolutionFonctionForm>(), "PlotButton");
+    EXPECT_EQ(Find<TChart1D>(Open<Tgraph1dform>(), "Chart1").model().series[0].data.points.size(), 41U);
+}
+
+}  // namespace
+}  // namespace korvane
