@@ -6,9 +6,12 @@ import functools
 import importlib
 import json
 import pathlib
+import re
 import subprocess
 import sys
 import timeit
+
+import start_up
 
 REFERENCES = pathlib.Path(__file__).parent / "references"
 PROGRAM = sys.argv[1]
@@ -21,7 +24,7 @@ def run(pattern):
         [PROGRAM, f"--benchmark_filter={pattern}", "--benchmark_format=json", "--benchmark_repetitions=3",
          "--benchmark_min_time=0.2"], stdout=subprocess.PIPE, check=True).stdout
     fastest = {}
-    for result in json.loads(output)["benchmarks"]:
+    for result in json.loads(output)["benchmarks"] if output else []:
         if result["run_type"] == "iteration":
             name = result["name"].removesuffix("/real_time")
             fastest[name] = min(fastest.get(name, result), result, key=lambda r: r["real_time"])
@@ -42,7 +45,8 @@ def print_row(name, figure, allowed, unit, rule):
 
 
 def main():
-    results = run(sys.argv[2] if len(sys.argv) > 2 else "-^reference ")
+    pattern = sys.argv[2] if len(sys.argv) > 2 else ""
+    results = run(pattern or "-^reference ")
     print(f"One copy takes {reference_ms('copy'):.1f} ms. A ratio of 1 or less meets the target.\n")
     print("| what | figure | target | ratio | |\n|---|---|---|---|---|")
     for name, result in results.items():
@@ -54,6 +58,11 @@ def main():
             print_row(name, result["real_time"], allowed, "ms", f" ({float(factor):.3g} × {reference})")
         if "peak_bytes" in result:
             print_row(f"{name}, memory", result["peak_bytes"] / 1e6, result["allowed_bytes"] / 1e6, "MB", "")
+    if re.search(pattern, "Start"):
+        seconds, megabytes, idle_ms = start_up.measure(pathlib.Path(PROGRAM).resolve().parent / "korvane")
+        print_row("Start, until on screen", 1000 * seconds, 500, "ms", "")
+        print_row("Start, memory", megabytes, 150, "MB", "")
+        print_row("Start, processor time in 5 idle seconds", idle_ms, 1, "ms", "")
 
 
 main()

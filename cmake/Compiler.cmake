@@ -5,6 +5,7 @@ set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
+option(KORVANE_FUZZ "Build the fuzzers; needs Clang" OFF)
 option(KORVANE_WERROR "Treat warnings as errors" ON)
 
 # Designated initialisers leave out the fields that keep their default, hence the one silenced warning.
@@ -18,9 +19,13 @@ endif()
 
 if(CMAKE_BUILD_TYPE STREQUAL "Sanitize")
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
-    add_compile_options(-O1 -g1 -fno-omit-frame-pointer ${sanitizers} -Wno-maybe-uninitialized)
+    add_compile_options(-O1 -g1 -fno-omit-frame-pointer ${sanitizers} $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(${sanitizers})
+endif()
+
+if(KORVANE_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 find_program(CCACHE ccache)

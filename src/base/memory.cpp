@@ -5,9 +5,21 @@
 
 namespace korvane {
 
+namespace {
+
+double& Limit() {
+    static double bytes = 0.5 * static_cast<double>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE));
+    return bytes;
+}
+
+}  // namespace
+
 double MemoryLimitBytes() {
-    static const double limit = 0.5 * static_cast<double>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE));
-    return limit;
+    return Limit();
+}
+
+void SetMemoryLimit(double bytes) {
+    Limit() = bytes;
 }
 
 void AdviseLargePages(void* memory, std::size_t bytes) {

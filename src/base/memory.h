@@ -9,6 +9,8 @@ namespace korvane {
 
 /// Half the machine's memory: the most that one spectrum or work array may take.
 double MemoryLimitBytes();
+/// For a run on random input, which would else spend its time filling huge spectra.
+void SetMemoryLimit(double bytes);
 
 /// Asks the system for large pages, which makes the first touch of a large array several times faster.
 void AdviseLargePages(void* memory, std::size_t bytes);

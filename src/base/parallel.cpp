@@ -1,5 +1,6 @@
 #include "base/parallel.h"
 
+#include <cstdlib>
 #include <exception>
 
 namespace korvane {
@@ -8,6 +9,13 @@ namespace {
 /// Less work than this is not worth waking a thread for.
 constexpr std::size_t kLeastBlockCost = 1 << 16;
 constexpr std::size_t kMostBlocks = 128;
+
+/// By default, OpenMP's threads spin while they wait. As soon as another program takes one core, every loop
+/// then loses a time slice, and a fit takes many times as long. This runs before the library reads its
+/// settings.
+[[gnu::constructor(101)]] void LetWaitingThreadsSleep() {
+    setenv("OMP_WAIT_POLICY", "passive", 0);
+}
 
 }  // namespace
 

@@ -13,6 +13,7 @@ namespace korvane {
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setOrganizationName("QVD_rerodovo");
     setApplicationName("Korvane");
+    setDesktopFileName("korvane");
     // Only the frame ends the program, and only after it has asked.
     setQuitOnLastWindowClosed(false);
 

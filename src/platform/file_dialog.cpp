@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "base/paths.h"
+
 namespace korvane {
 namespace {
 
@@ -53,6 +55,12 @@ std::optional<std::string> First(const std::vector<std::string>& paths) {
 }
 
 }  // namespace
+
+void FileDialog::Propose(const std::string& spectrumName) {
+    fileName = QString::fromStdString(AsFileName(spectrumName));
+    // The dialog would take the end of "run.12" for an extension, and add none.
+    if (fileName.contains('.') && !defaultExtension.isEmpty()) fileName += '.' + defaultExtension;
+}
 
 std::optional<std::string> FileDialog::Open(QWidget* parent) {
     return First(Execute(*this, parent, QFileDialog::ExistingFile));

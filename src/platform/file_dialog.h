@@ -24,6 +24,9 @@ struct FileDialog {
     QString fileName;          ///< proposed name; follows the user's choice
     bool confirmsOverwrite = true;
 
+    /// Proposes a spectrum's name. Call it once defaultExtension is set.
+    void Propose(const std::string& spectrumName);
+
     /// The chosen path, or nothing when the user cancels.
     std::optional<std::string> Open(QWidget* parent);
     std::optional<std::string> Save(QWidget* parent);

@@ -6,6 +6,8 @@
 #include <exception>
 #include <new>
 
+#include "base/notice.h"
+
 namespace korvane {
 namespace {
 
@@ -14,18 +16,6 @@ int ShowBox(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardBu
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::No);
     return box.exec();
-}
-
-QString CurrentExceptionText() {
-    try {
-        throw;
-    } catch (const std::bad_alloc&) {
-        return "There is not enough memory for this operation";
-    } catch (const std::exception& error) {
-        return QString::fromUtf8(error.what());
-    } catch (...) {
-        return "The operation failed for an unknown reason";
-    }
 }
 
 }  // namespace
@@ -47,7 +37,17 @@ bool AskYesNo(const QString& question) {
 }
 
 void ShowCurrentException() {
-    ShowError(CurrentExceptionText());
+    try {
+        throw;
+    } catch (const Notice& notice) {
+        ShowMessage(notice.what());
+    } catch (const std::bad_alloc&) {
+        ShowError("There is not enough memory for this operation");
+    } catch (const std::exception& error) {
+        ShowError(error.what());
+    } catch (...) {
+        ShowError("The operation failed for an unknown reason");
+    }
 }
 
 }  // namespace korvane

@@ -1,13 +1,27 @@
 #include "platform/printing.h"
 
 #include <QApplication>
+#include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <QTextDocument>
 
 #include <memory>
 
 #include "base/error.h"
 
 namespace korvane {
+namespace {
+
+QPrinter& PrinterFor(const QString& title) {
+    QPrinter& printer = SharedPrinter();
+    if (printer.printerName().isEmpty() && printer.outputFileName().isEmpty()) {
+        throw Error("There is no printer to print on");
+    }
+    printer.setDocName(title);
+    return printer;
+}
+
+}  // namespace
 
 QPrinter& SharedPrinter() {
     // Made at its first use, since asking the system for its printers is slow.
@@ -25,13 +39,14 @@ bool ChoosePrinter(QWidget* parent) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-void PrintPage(const QString& title, QSize size, const std::function<void(QPainter&)>& draw) {
-    QPrinter& printer = SharedPrinter();
-    if (printer.printerName().isEmpty() && printer.outputFileName().isEmpty()) {
-        throw Error("There is no printer to print on");
-    }
-    printer.setDocName(title);
+void SetUpPrinter(QWidget* parent) {
+    QPageSetupDialog dialog(&SharedPrinter(), parent);
+    dialog.setObjectName("PrinterSetupDialog1");
+    dialog.exec();
+}
 
+void PrintPage(const QString& title, QSize size, const std::function<void(QPainter&)>& draw) {
+    QPrinter& printer = PrinterFor(title);
     QPainter painter;
     if (!painter.begin(&printer)) throw Error("The printer did not accept the document");
     constexpr double kShareOfPage = 0.9;
@@ -42,6 +57,14 @@ void PrintPage(const QString& title, QSize size, const std::function<void(QPaint
     draw(painter);
     if (!painter.end() || printer.printerState() == QPrinter::Error)
         throw Error("The document could not be printed");
+}
+
+void PrintText(const QString& title, const QString& text, const QFont& font) {
+    QPrinter& printer = PrinterFor(title);
+    QTextDocument document(text);
+    document.setDefaultFont(font);
+    document.print(&printer);
+    if (printer.printerState() == QPrinter::Error) throw Error("The document could not be printed");
 }
 
 }  // namespace korvane

@@ -24,6 +24,27 @@ struct Input {
     double spectrepoint::*field;
 };
 
+/// Whether `name` stands in the expression as a whole operand, and not as a piece of a longer word.
+bool StandsIn(std::string_view expression, const std::string& name) {
+    constexpr std::string_view kBorders = "+-*/^(), ";
+    const std::string text = Concat(' ', expression, ' ');
+    for (auto at = text.find(name, 1); at != text.npos; at = text.find(name, at + 1)) {
+        if (kBorders.find(text[at - 1]) != kBorders.npos &&
+            kBorders.find(text[at + name.size()]) != kBorders.npos)
+            return true;
+    }
+    return false;
+}
+
+/// Spectra are often named after a run number. Read as a number, such a name would silently wipe the target.
+void RefuseUnusableNames(std::string_view expression, const spectlist& list) {
+    for (const std::string& name : list.Names()) {
+        if (!name.empty() && !IsVariableName(name) && StandsIn(expression, name))
+            throw EBadName(
+                Concat('"', name, "\" names a spectrum, but cannot be a variable: rename the spectrum"));
+    }
+}
+
 void DeclareVariables(TParser& parser, const spectlist& list) {
     parser.SetVariable("i", 0);
     parser.SetVariable("j", 0);
@@ -143,9 +164,11 @@ void EvaluateExpression(spectlist& list, std::string_view text) {
         throw OperationError(Concat("A formula is written name=expression, not \"", text, '"'));
     const std::string name(text.substr(0, equals));
 
+    const std::string expression(text.substr(equals + 1));
+    RefuseUnusableNames(expression, list);
     TParser parser;
     DeclareVariables(parser, list);
-    parser.SetExpression(std::string(text.substr(equals + 1)));
+    parser.SetExpression(expression);
     const std::vector<Input> inputs = InputsOf(parser, list);
 
     spectre* existing = list.Find(name);

@@ -12,7 +12,8 @@ namespace korvane {
 ///
 /// The target is created if need be, and takes the coordinates of the first other operand. A point keeps its
 /// value where the result is NaN or reaches ±1e18. Throws EMathParserError for a formula that does not
-/// compile, and OperationError for an absent operand or unequal sizes; nothing changes then.
+/// compile or that holds a spectrum whose name is no variable name, and OperationError for an absent operand
+/// or unequal sizes; nothing changes then.
 void EvaluateExpression(spectlist& list, std::string_view text);
 
 }  // namespace korvane

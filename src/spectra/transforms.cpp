@@ -6,7 +6,7 @@
 #include "base/text.h"
 #include "numerics/convolution.h"
 #include "numerics/fourier.h"
-#include "spectra/points.h"
+#include "spectra/new_grids.h"
 
 namespace korvane {
 namespace {
@@ -23,17 +23,6 @@ Complex AsComplex(const spectrepoint& point) {
     return {point.value, point.mon};
 }
 
-/// A new image of reset points, each then changed by `fill(point, i, j)`.
-template <typename Fill>
-spectre ImageOf(int nx, int ny, const Fill& fill) {
-    spectre image = spectre::Unset(nx, ny);
-    ForEachPoint(image, [&](spectrepoint& point, int i, int j, int k) {
-        point = ResetPoint(i, j, k);
-        fill(point, i, j);
-    });
-    return image;
-}
-
 template <typename NumberAt>
 spectre ComplexImageOf(int nx, int ny, const NumberAt& numberAt) {
     spectre image = ImageOf(nx, ny, [&](spectrepoint& point, int i, int j) {
@@ -43,20 +32,6 @@ spectre ComplexImageOf(int nx, int ny, const NumberAt& numberAt) {
     });
     image.AssignParam("Complex", 1);
     return image;
-}
-
-template <typename NumberAt>
-auto TableOf(int nx, int ny, const NumberAt& numberAt) {
-    Array2D<std::invoke_result_t<NumberAt, int, int>> table(nx, ny);
-    ParallelFor(nx, ny, [&](int i) {
-        for (int j = 0; j < ny; ++j) table(i, j) = numberAt(i, j);
-    });
-    return table;
-}
-
-/// The nx of the layer k = 0, which a spectrum without points does not have.
-int WidthOf(const spectre& spectrum) {
-    return spectrum.empty() ? 0 : spectrum.nx();
 }
 
 void RequireBlock(const spectre& source, int first, int count, int size) {
@@ -116,11 +91,7 @@ void FFT2D(spectlist& images, const std::string& source, int i0, int ni, int j0,
 void Convolve2D(spectlist& images, const std::string& image, const std::string& kernel) {
     const spectre& source = images.Get(image);
     const Array2D<double> values = SameSizeConvolution(ValueTable(source), ValueTable(images.Get(kernel)));
-    images.Store(image + "C", ImageOf(values.nx(), values.ny(), [&](spectrepoint& point, int i, int j) {
-                     point.x = source(i, j).x;
-                     point.y = source(i, j).y;
-                     point.value = values(i, j);
-                 }));
+    images.Store(image + "C", ImageLike(source, [&](int i, int j) { return values(i, j); }));
 }
 
 void SwapQuadrants(spectre& image) {
@@ -144,11 +115,7 @@ void Modulus1D(spectlist& curves, const std::string& source, const std::string& 
 
 void Modulus2D(spectlist& images, const std::string& source, const std::string& result) {
     const spectre& image = images.Get(source);
-    spectre modulus = ImageOf(WidthOf(image), image.ny(), [&](spectrepoint& point, int i, int j) {
-        point.x = image(i, j).x;
-        point.y = image(i, j).y;
-        point.value = Modulus(AsComplex(image(i, j)));
-    });
+    spectre modulus = ImageLike(image, [&](int i, int j) { return Modulus(AsComplex(image(i, j))); });
     modulus.typX = image.typX;
     images.Store(result, std::move(modulus));
 }

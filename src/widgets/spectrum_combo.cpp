@@ -1,6 +1,7 @@
 #include "widgets/spectrum_combo.h"
 
 #include <QAbstractItemView>
+#include <QTextDocument>
 
 #include "platform/qt_text.h"
 
@@ -31,6 +32,14 @@ void SpectrumCombo::Select(const std::string& spectrumName) {
     addItems(ToQt(names_()));
     setCurrentIndex(findText(ToQt(spectrumName), Qt::MatchFixedString));
     if (isEditable()) setEditText(ToQt(spectrumName));
+}
+
+void SpectrumCombo::AddHint(const spectre& spectrum) {
+    QString hint = ToQt(spectrum.comment);
+    for (const spectreparam& param : spectrum.params)
+        hint += '\n' + ToQt(param.name) + " : " + GeneralText(param.value);
+    // A comment comes from a file, and must not be taken for markup.
+    setToolTip(Qt::mightBeRichText(hint) ? Qt::convertFromPlainText(hint) : hint);
 }
 
 void SpectrumCombo::showPopup() {

@@ -26,6 +26,9 @@ public:
     /// Lists the names again and shows that one.
     void Select(const std::string& spectrumName);
 
+    /// Shows the spectrum's comment and parameters over the combo.
+    void AddHint(const spectre& spectrum);
+
     void showPopup() override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QLayout>
+#include <QMdiArea>
 
 #include "platform/messages.h"
 #include "platform/placement.h"
@@ -19,9 +20,8 @@ ChildWindow::ChildWindow(Workbench& workbench, const QString& name, const QStrin
 }
 
 void ChildWindow::SetNormal() {
-    if (!isMinimized()) return;
-    showNormal();
-    raise();
+    if (isMinimized()) showNormal();
+    mdiArea()->setActiveSubWindow(this);
 }
 
 void ChildWindow::Place() {
@@ -45,12 +45,22 @@ QMenuBar* ChildWindow::menuBar() {
     return static_cast<QMenuBar*>(content->menuBar());
 }
 
+void ChildWindow::AddTitleItem(const QString& name, const QString& caption, const QString& icon) {
+    // Qt's menu bar shows an item's picture in place of its text, so this picture stands in the bar's corner.
+    QLabel* picture = Label(name + "Picture", {});
+    picture->setPixmap(Icon(icon).pixmap(18));
+    menuBar()->setCornerWidget(picture, Qt::TopLeftCorner);
+    AddItem(menuBar(), name, caption);
+}
+
 void ChildWindow::customEvent(QEvent* event) {
     if (event->type() == WM_GRAPH_REDRAW) Guarded([this] { GraphRedraw(); });
-    if (event->type() == WM_GRAPH_CLOSE) {
-        hide();
-        deleteLater();
-    }
+    if (event->type() == WM_GRAPH_CLOSE) WMGraphClose();
+}
+
+void ChildWindow::WMGraphClose() {
+    hide();
+    deleteLater();
 }
 
 void ChildWindow::closeEvent(QCloseEvent* event) {

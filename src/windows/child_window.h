@@ -18,7 +18,7 @@ struct Placement {
 /// A window's constructor makes its controls and calls SetContent. Closing it only minimises it.
 class ChildWindow : public QMdiSubWindow {
 public:
-    /// Restores a minimised window; one that is open stays as it is.
+    /// Restores a minimised window, and brings it to the front. One that is open keeps its place and size.
     void SetNormal();
 
     /// Gives the window its place and first state, once it is inside the frame.
@@ -33,6 +33,8 @@ protected:
     void SetContent(QLayout* content);
     /// The window's own menu bar. Ask for it after SetContent.
     QMenuBar* menuBar();
+    /// Starts the menu bar with a picture and a caption that has no action.
+    void AddTitleItem(const QString& name, const QString& caption, const QString& icon);
 
     /// Answers WM_GRAPH_REDRAW. Most windows do not.
     virtual void GraphRedraw() {}
@@ -41,6 +43,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void WMGraphClose();
+
     Workbench& workbench_;
     Placement placement_;
 };

@@ -16,6 +16,8 @@
 #include "windows/mail/smtp_form.h"
 #include "windows/quorin/quorin_form.h"
 #include "windows/resolution/resolution_form.h"
+#include "windows/sequences/interpreter_form.h"
+#include "windows/sequences/list_forms.h"
 #include "windows/viewer/image_view_form.h"
 #include "windows/viewer/property_dialog.h"
 #include "windows/volume/graph4d_form.h"
@@ -23,6 +25,8 @@
 namespace korvane {
 
 void CreateForms(Workbench& workbench) {
+    workbench.Create<Tfunctionslisteform>();
+    workbench.Create<TVariablesListeForm>();
     workbench.Create<TAboutBox>();
     workbench.Create<TFittingForm>();
     workbench.Create<Tdataeditform>();
@@ -32,6 +36,7 @@ void CreateForms(Workbench& workbench) {
     workbench.Create<Tgraph1dform>();
     workbench.Create<TResolutionFonctionForm>();
     workbench.Create<TQuorinForm>();
+    workbench.Create<Tinterpreteurform>();
     workbench.Create<TSmtpForm>();
     workbench.Create<Tboitnoir>();
     workbench.Create<TenterDlg>();
@@ -47,6 +52,7 @@ void CreateForms(Workbench& workbench) {
        [&volumeForm] { volumeForm.MiseAjourChoixSpectre3D(); });
 
     workbench.form<Tgraph1dform>().SetNormal();
+    workbench.form<Tinterpreteurform>().SetNormal();
 
     workbench.frame().SetGraph1DMaker(
         [&workbench]() -> ChildWindow& { return workbench.Create<Tgraph1dform>(); });

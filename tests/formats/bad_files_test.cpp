@@ -1,104 +1,21 @@
 // Every reader against files that are absent, empty, cut short, of another format, or absurd.
 
-#include <nexus/napi.h>
-
-#include "formats/ascii_format.h"
-#include "formats/binary_format.h"
-#include "formats/detector_format.h"
-#include "formats/importers.h"
-#include "formats/nexus_format.h"
-#include "formats/old_format.h"
-#include "formats/powder_formats.h"
-#include "sample_files.h"
+#include "all_readers.h"
 #include "support/files.h"
 #include "support/spectra.h"
 
 namespace korvane {
 namespace {
 
-using Importer = std::function<void(spectlist&, const std::string& path, const std::string& name)>;
-
-struct Reader {
-    std::string name;
-    Importer read;
-    std::string good;
-    std::string absurd = {};  ///< empty for a format without sizes
-};
-
-Importer Into(const std::function<void(spectre&, const std::string&)>& load) {
-    return [=](spectlist& list, const std::string& path, const std::string& name) {
-        list.Update(name, [&](spectre& spectrum) { load(spectrum, path); });
-    };
-}
-
-/// The file with its sizes 3 and 2, two 32-bit integers in a row, made huge.
-std::string WithHugeSizes(std::string bytes) {
-    const std::size_t at = bytes.find(std::string("\3\0\0\0\2\0\0\0", 8));
-    EXPECT_NE(at, bytes.npos);
-    return bytes.replace(at, 8, "\xFF\xFF\xFF\x7F\xFF\xFF\xFF\x7F");
-}
-
-std::vector<Reader> AllReaders() {
-    RecordingUser user;
-    SaveBinary(spectre(3, 2), "sample");
-    const std::string binary = ReadBytes("sample");
-    const std::string old = ReadBytes(SaveOldFormat(spectre(3, 2), "sample", user));
-    const std::string nexus = ReadBytes(WriteNexusImage("sample"));
-    const std::string hugeNexus =
-        ReadBytes(WriteNexusSample("sample", {{"z", NX_FLOAT64, {15000, 15000}, nullptr, {{"signal", 1}}}}));
-    const std::string rows = Lines(9, [](int) { return "1 2 3 4"; });
-    const std::string grid = "comment\n3\n3\n" + rows;
-    const std::string hugeGrid = "comment\n2000000000\n2000000000\n" + rows;
-
-    const auto ksf = [](spectlist& list, const std::string& path, const std::string& name) {
-        ReadKsfImage(list, path, name, {.xmax = 8, .ymax = 8, .imageSize = 1200});
-    };
-    const auto hadas = [](spectlist& list, const std::string& path, const std::string&) {
-        ImportHadasPsd(list, path);
-    };
-    const auto glatt = [](spectlist& list, const std::string& path, const std::string& name) {
-        WriteBytes("input.x", "1\n2\n3\n");
-        WriteBytes("input.y", "1\n2\n");
-        ImportHadasGlatt(list, path.substr(0, path.size() - 1), name);
-    };
-    return {
-        {"binary", Into(LoadBinary), binary, WithHugeSizes(binary)},
-        {"old", Into(LoadOldFormat), old, WithHugeSizes(old)},
-        {"mask", Into(LoadMask), grid, hugeGrid},
-        {"VELM", Into(ReadVelmDat), DetectorFile(128)},
-        {"VELK", Into(ReadVelkDat), DetectorFile(64)},
-        {"UXD", Into(LoadUxd), UxdFile("2", "1. 2.\n"), UxdFile("100000000", "1. 2.\n")},
-        {"H83", Into(LoadH83Dat), "\n\n\n\n0 1 36\n" + rows, "\n\n\n\n0 1e-300 36\n" + rows},
-        {"NeXus", Into(LoadNexus), nexus, hugeNexus},
-        {"QVD", Into(LoadNexusQvd), nexus, hugeNexus},
-        {"LAMP", ImportLampD17, LampFile()},
-        {"KSF", ksf, KsfFile()},
-        {"HADAS", hadas, Lines(65536, [](int) { return "1"; })},
-        {"glatt", glatt, "1\n2\n3\n4\n5\n6\n"},
-        {"Tarnel", ReadTarnelDat, std::string(1920000, '\1')},
-        {"VRPX", ReadVrpxCalculation, rows},
-        {"Matlab", ReadMatlabAscii, rows},
-        {"free", ReadFreeXYZ, "\n0 1 2\n0 1 2\n" + rows, "\n0 1e-300 2\n0 1e-9 2\n" + rows},
-        {"three columns", ReadThreeColumns, grid, hugeGrid},
-        {"Surfer", ReadSurferGrid, "DSAA\n4 1\n" + rows, "DSAA\n5000 5000\n" + rows},
-        {"IsGISAXS", ReadIsGisaxsOut, IsGisaxsFile("3", "2"), IsGisaxsFile("1e30", "-5")},
-        {"OVF 2D", ReadOvf2D, OvfFile("3"), OvfFile("50000000")},
-        {"OVF 3D", ReadOvf3D, OvfFile("3"), OvfFile("-3")},
-    };
-}
-
-/// The HADAS readers take their names from this one.
-const std::string kPath = "input.logz";
-
 /// Whether the file was read. If not, the error must name it and the list must be as it was.
 bool Reads(const Reader& reader) {
     spectlist list("2D");
     const spectre before = list.Store("input", Curve({1, 2, 3}));
     try {
-        reader.read(list, kPath, "input");
+        reader.read(list, kReaderInput, "input");
         return true;
     } catch (const Error& error) {
-        EXPECT_THAT(error.what(), testing::StartsWith(kPath));
+        EXPECT_THAT(error.what(), testing::StartsWith(kReaderInput));
         EXPECT_THAT(list.Names(), testing::ElementsAre("input"));
         EXPECT_EQ(list.Get("input"), before);
         return false;
@@ -106,7 +23,7 @@ bool Reads(const Reader& reader) {
 }
 
 bool Reads(const Reader& reader, const std::string& bytes) {
-    WriteBytes(kPath, bytes);
+    WriteBytes(kReaderInput, bytes);
     return Reads(reader);
 }
 
@@ -115,7 +32,7 @@ TEST(BadFiles, GiveAnErrorThatNamesThemAndChangeNothing) {
     const std::vector<Reader> readers = AllReaders();
     for (const Reader& reader : readers) {
         SCOPED_TRACE(reader.name);
-        std::filesystem::remove(kPath);
+        std::filesystem::remove(kReaderInput);
         EXPECT_FALSE(Reads(reader));
         EXPECT_TRUE(Reads(reader, reader.good));
         EXPECT_FALSE(Reads(reader, ""));

@@ -147,6 +147,17 @@ TEST_F(Operations, AFormulaUsesOnlyTheSpectraThatItNames) {
     EXPECT_EQ(list.Get("A")(1).x, 8);
 }
 
+TEST_F(Operations, AFormulaNeverTakesASpectrumsNameForANumber) {
+    list.Store("8888", Curve({1, 2}));
+    list.Store("A-1", Curve({1, 2}));
+    for (const char* text : {"8888=8888*2", "B=sqrt(A-1)"})
+        EXPECT_THROW(EvaluateExpression(list, text), EBadName) << text;
+    EXPECT_THAT(Values("8888"), ElementsAre(1, 2));
+
+    EvaluateExpression(list, "8888=88880+0.8888*0");
+    EXPECT_THAT(Values("8888"), ElementsAre(88880, 88880));
+}
+
 TEST_F(Operations, AFormulaCoversLargeAndEmptyImages) {
     list.Store("big", Image(301, 203, [](int i, int j) { return i - j; }));
     EvaluateExpression(list, "big=big*1000+i*j");

@@ -31,13 +31,15 @@ void DialogRobot::WillAnswer(std::function<void(QDialog&)> answer) {
 }
 
 void DialogRobot::WillChooseFile(const std::string& path) {
-    WillAnswer([path](QDialog& dialog) {
-        dynamic_cast<QFileDialog&>(dialog).setOption(QFileDialog::DontConfirmOverwrite);
-        // A file that is still selected from the last time would win over the text.
-        dialog.findChild<QAbstractItemView*>("listView")->clearSelection();
-        dialog.findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(path));
-        dialog.accept();
-    });
+    WillAnswer([path](QDialog& dialog) { ChooseFile(dynamic_cast<QFileDialog&>(dialog), path); });
+}
+
+void DialogRobot::ChooseFile(QFileDialog& dialog, const std::string& path) {
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    // A file that is still selected from the last time would win over the text.
+    dialog.findChild<QAbstractItemView*>("listView")->clearSelection();
+    dialog.findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(path));
+    static_cast<QDialog&>(dialog).accept();
 }
 
 bool DialogRobot::eventFilter(QObject* watched, QEvent* event) {
@@ -57,6 +59,8 @@ void DialogRobot::Answer(QDialog& dialog) {
         const auto answer = std::move(answers_.front());
         answers_.pop_front();
         answer(dialog);
+    } else if (otherwise) {
+        otherwise(dialog);
     }
     if (dialog.isVisible()) dialog.reject();
 }

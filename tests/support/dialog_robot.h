@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QFileDialog>
 #include <QMessageBox>
 
 #include <deque>
@@ -25,7 +26,10 @@ public:
     void WillAnswer(std::function<void(QDialog&)> answer);
     /// Types this path into the next file dialog and confirms it.
     void WillChooseFile(const std::string& path);
+    static void ChooseFile(QFileDialog& dialog, const std::string& path);
 
+    /// If set, works the dialogs for which no answer is queued.
+    std::function<void(QDialog&)> otherwise;
     /// The button pressed in boxes that offer it.
     QMessageBox::StandardButton reply = QMessageBox::Yes;
 

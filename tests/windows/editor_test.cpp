@@ -46,7 +46,17 @@ TEST_F(Editor, ShowsCurvesAndImagesAndFollowsAFormula) {
     EXPECT_EQ(RowText(1), "1 0.00  ");
     Click(editor, "SpeedButton5");
     EXPECT_EQ(Names(), "ACDOWN ACUP RAND");
-    EXPECT_EQ(grid.rowCount(), 0);
+}
+
+TEST_F(Editor, TheBoxesShowTheSpectrumThatTheyWriteInto) {
+    Pick(editor, "ComboBox1", "PV");
+    Choose(editor, "CHoix1D2D", "2D");
+    QTest::keyClicks(&Find(editor, "Editcom"), "old ");
+    EXPECT_EQ(workbench().spectra2D().Get("ACDOWN").comment, "old spectre updown");
+
+    Click(editor, "SpeedButton5");
+    QTest::keyClicks(&Find(editor, "Editnom"), "my");
+    EXPECT_EQ(Names(), "myACUP RAND");
 }
 
 TEST_F(Editor, RenamesAsTheUserTypesButNeverToATakenName) {

@@ -141,6 +141,37 @@ TEST_F(Graph1D, SavedCurvesReadBackUnderTheirFilesName) {
     EXPECT_THAT(dialogs.TakeMessages(), ElementsAre("The file already exists"));
 }
 
+TEST_F(Graph1D, ANameWithAPointStillGetsItsExtension) {
+    list.Store("run.12", Curve({1, 2}));
+    Pick(window, "cocourbe1", "run.12");
+    dialogs.WillAnswer([](QDialog& dialog) { dialog.accept(); });
+    Click(window, "SaveA");
+    EXPECT_TRUE(QFileInfo::exists("run.12.1D"));
+}
+
+TEST_F(Graph1D, PickingTheShownNameAgainReplots) {
+    list.Store("peak", Curve({7}));
+    Pick(window, "cocourbe1", "peak");
+    EXPECT_THAT(Series(0).points, ElementsAre(CurvePoint{0, 7}));
+}
+
+TEST_F(Graph1D, TheImaginaryPartGoesHoweverItsSpectrumIsDeleted) {
+    const Handler deletions[] = {[&] { Click(window, "DeleteAll1"); },
+                                 [&] {
+                                     list.DeleteByName("wave");
+                                     workbench().RedrawAll();
+                                 }};
+    for (const Handler& remove : deletions) {
+        spectre& wave = list.Store("wave", Curve({1, 2}));
+        wave.typX = "FFT";
+        wave.AssignParam("Complex", 1);
+        Pick(window, "cocourbe1", "wave");
+        EXPECT_EQ(Series(4).name, "wave_im");
+        remove();
+        EXPECT_TRUE(Series(4).points.empty());
+    }
+}
+
 TEST_F(Graph1D, CancelledOrFailedCommandsChangeNothing) {
     const spectre before = list.Get("peak");
     Click(window, "SavetoXY1");

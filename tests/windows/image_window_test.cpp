@@ -342,7 +342,8 @@ TEST_F(ImageWindow, AnExtraWindowHasItsOwnChoiceAndCanBeDeleted) {
     Pick(window, "ChoixSpectre", "RAND");
     Click(frame(), "N1D2");
     const QPointer<QWidget> extra = workbench().forms().back();
-    EXPECT_FALSE(extra->isMinimized());
+    EXPECT_TRUE(extra->isMinimized());
+    extra->showNormal();
     EXPECT_EQ(Find<QComboBox>(*extra, "ChoixSpectre").currentText(), "ACUP");
 
     Find(*extra, "ZminBox").setFocus();

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "base/error.h"
-#include "base/rounding.h"
 
 namespace korvane {
 
@@ -24,11 +23,6 @@ MeasuredPoints::MeasuredPoints(const spectre& data, Dimension dimension) {
     }
 }
 
-std::size_t MeasuredPoints::LoopCost(double pointCost) const {
-    constexpr double kLeastParallelCost = 2e6;
-    return pointCost * size() < kLeastParallelCost ? 1 : TruncateToInt(pointCost);
-}
-
 Minimum FitInRuns(const ScalarField& objective, const TVector& start, const FitSettings& settings, int runs,
                   int iterationsPerRun, const FitObserver& goOn) {
     TOptimization Optimizer;
@@ -47,9 +41,8 @@ Minimum FitInRuns(const ScalarField& objective, const TVector& start, const FitS
                    reached.iterations + Optimizer.IterationsDone()};
         if (!reached.IsFinite()) {
             throw OperationError(
-                "The fit has failed: the difference or a parameter is not a finite number. Check the data "
-                "and "
-                "the start values.");
+                "The fit has failed: the difference or a parameter is not a finite number. "
+                "Check the data and the start values.");
         }
         const auto position = static_cast<int>(settings.iterations * run / runs);
         if (goOn && !goOn(reached, position, settings.iterations)) break;

@@ -14,10 +14,6 @@ struct MeasuredPoints {
 
     std::size_t size() const { return value.size(); }
 
-    /// The cost to declare to a parallel loop over the points. A fit runs that loop thousands of times, and
-    /// on a busy machine each wait for the other threads outlasts a short sum, which therefore stays serial.
-    std::size_t LoopCost(double pointCost) const;
-
     std::vector<double> x;
     std::vector<double> y;  ///< 0 in a curve
     std::vector<double> value;

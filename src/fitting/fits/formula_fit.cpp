@@ -100,7 +100,7 @@ double FormulaFit::SumSquares(const TVector& parameters, std::span<double> kept)
         }
         return sum;
     };
-    const std::size_t cost = measured_.LoopCost(spread.size() * ParserFitFunction.operations().nodes.size());
+    const std::size_t cost = spread.size() * ParserFitFunction.operations().nodes.size();
     const std::vector<double> sums = ParallelPartials(measured_.size(), cost, ofBlock);
     return std::accumulate(sums.begin(), sums.end(), 0.0);
 }

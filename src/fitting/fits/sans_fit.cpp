@@ -2,6 +2,7 @@
 
 #include "base/error.h"
 #include "base/parallel.h"
+#include "base/rounding.h"
 #include "fitting/scattering/form_factors.h"
 
 namespace korvane {
@@ -17,7 +18,7 @@ std::vector<FittedQuantity> AtLeastOne(std::vector<FittedQuantity> fitted) {
 }
 
 double ChiSquare(const MeasuredPoints& data, double cost, const auto& intensityAt) {
-    return ParallelSum(data.size(), data.LoopCost(cost), [&](std::size_t i) {
+    return ParallelSum(data.size(), TruncateToInt(cost), [&](std::size_t i) {
         const double qSquared = data.x[i] * data.x[i] + data.y[i] * data.y[i];
         const double residual = (data.value[i] - intensityAt(data.x[i], data.y[i])) * qSquared * qSquared;
         return residual * residual;

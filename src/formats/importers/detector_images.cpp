@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "base/error.h"
+#include "base/notice.h"
 #include "base/paths.h"
 #include "base/text.h"
 #include "formats/file_sizes.h"
@@ -84,7 +85,7 @@ void ImportLampD17(spectlist& list, const std::string& path, const std::string& 
 void ReadKsfImage(spectlist& list, const std::string& path, const std::string& name,
                   const KsfOptions& options) {
     if (std::ranges::count(kKsfSizes, options.imageSize) == 0)
-        throw OperationError("The image file does not have a standard size (1200, 1600, 2300 or 2400)");
+        throw Notice("The image file does not have a standard size (1200, 1600, 2300 or 2400)");
     const int nx = KsfPoints('X', options.xmin, options.xmax, options);
     const int ny = KsfPoints('Y', options.ymin, options.ymax, options);
 

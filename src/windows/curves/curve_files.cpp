@@ -154,7 +154,7 @@ void CurveFiles::Read(const ReadCommand& command, int curve) {
 void CurveFiles::Save(const SaveCommand& command, int curve) {
     const std::string name = curves_.NameOf(curve);
     Offer(SaveDialog1, command.extension);
-    SaveDialog1.fileName = ToQt(AsFileName(workbench_.spectra1D().Get(name).name));
+    SaveDialog1.Propose(workbench_.spectra1D().Get(name).name);
     SaveDialog1.confirmsOverwrite = !command.refusesExistingFile;
     const auto path = SaveDialog1.Save(&curves_);
     if (!path) return;
@@ -172,9 +172,18 @@ void CurveFiles::Get(int number, bool asNexusQvd) {
     const auto path = FindNumberedFile(workbench_.workingFolder().toStdString(), number);
     if (!path) return ShowMessage("File not Found");
 
-    (asNexusQvd ? Into<LoadNexusQvd> : Into<LoadBinary>)(workbench_.spectra1D(), *path);
-    curves_.Show(0, ExtractBaseName(*path));
-    if (asNexusQvd) OpenDialog1.initialFolder = QDir::currentPath();
+    asNexusQvd ? ReadNexusQvdIntoA(*path) : ReadBinaryIntoA(*path);
+}
+
+void CurveFiles::ReadBinaryIntoA(const std::string& path) {
+    Into<LoadBinary>(workbench_.spectra1D(), path);
+    curves_.Show(0, ExtractBaseName(path));
+}
+
+void CurveFiles::ReadNexusQvdIntoA(const std::string& path) {
+    Into<LoadNexusQvd>(workbench_.spectra1D(), path);
+    curves_.Show(0, ExtractBaseName(path));
+    OpenDialog1.initialFolder = QDir::currentPath();
 }
 
 void CurveFiles::AutoSave(const std::string& name) {

@@ -29,6 +29,8 @@ private:
 
     void Read(const ReadCommand& command, int curve);
     void Save(const SaveCommand& command, int curve);
+    void ReadBinaryIntoA(const std::string& path);
+    void ReadNexusQvdIntoA(const std::string& path);
 
     Workbench& workbench_;
     CurveSelectors& curves_;

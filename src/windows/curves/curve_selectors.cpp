@@ -46,7 +46,9 @@ CurveSelectors::CurveSelectors(spectlist& list, TChart1D& chart) : list_(list), 
         cocourbe[curve] = new SpectrumCombo("cocourbe" + number, list);
         perbox[curve] = new Tperbox("perbox" + number, curve + 1, *this);
         column->addLayout(Column({cocourbe[curve], perbox[curve]}));
-        On(cocourbe[curve], &QComboBox::currentTextChanged, [this, curve] { cocourbeChange(curve); });
+        On(cocourbe[curve], &QComboBox::currentTextChanged, [this, curve] { cocourbe1Change(curve); });
+        // The name already shown may be picked again, for a spectrum that has changed since.
+        On(cocourbe[curve], &QComboBox::activated, [this, curve] { cocourbe1Change(curve); });
         chart.Change().series[curve].style.LineColor = curveColours[curve];
         Show(curve, NameInSlot(list, curve + 1));
     }
@@ -58,36 +60,34 @@ std::string CurveSelectors::NameOf(int curve) const {
 
 void CurveSelectors::Show(int curve, const std::string& name) {
     cocourbe[curve]->Select(name);
-    cocourbeChange(curve);
+    cocourbe1Change(curve);
 }
 
 void CurveSelectors::ReplotCurves() {
-    for (int curve = 0; curve < kCurves; ++curve) cocourbeChange(curve);
+    for (int curve = 0; curve < kCurves; ++curve) cocourbe1Change(curve);
 }
 
-void CurveSelectors::cocourbeChange(int curve) {
+void CurveSelectors::cocourbe1Change(int curve) {
     // Another window may have changed the scale or the colour.
     perbox[curve]->Reflect(curveScale[curve], curveColours[curve]);
 
     const spectre* spectrum = list_.Find(NameOf(curve));
-    if (!spectrum) return;
+    if (!spectrum) return ClearImaginaryIfDeleted(curve);
     ReplotCurve(*spectrum, curve);
-    AddHint(*spectrum, curve);
+    cocourbe[curve]->AddHint(*spectrum);
     if (curve == 0) chart_.Change().XAxis.Title = ToQt(spectrum->typX);
 }
 
 void CurveSelectors::ReplotCurve(const spectre& spectrum, int curve) {
+    plottedNames_[curve] = spectrum.name;
     ChartModel& model = chart_.Change();
     PlottedCurve plotted = PlotCurve(spectrum, Tperbox::FactorOf(curveScale[curve]), model.XAxis.LogScale);
     Fill(model.series[curve], std::move(plotted.real), curveColours[curve]);
     Fill(model.series[curve + kCurves], std::move(plotted.imaginary), curveColours[curve + kCurves]);
 }
 
-void CurveSelectors::AddHint(const spectre& spectrum, int curve) {
-    QString hint = ToQt(spectrum.comment);
-    for (const spectreparam& param : spectrum.params)
-        hint += '\n' + ToQt(param.name) + " : " + GeneralText(param.value);
-    cocourbe[curve]->setToolTip(hint);
+void CurveSelectors::ClearImaginaryIfDeleted(int curve) {
+    if (!list_.Find(plottedNames_[curve])) chart_.Change().series[curve + kCurves].data = {};
 }
 
 void CurveSelectors::customEvent(QEvent* event) {
@@ -98,7 +98,7 @@ void CurveSelectors::WMPerbox(const PerboxMessage& message) {
     if (message.wParam > PerboxMessage::kScaleOffset) {
         const int curve = message.wParam - PerboxMessage::kScaleOffset - 1;
         curveScale[curve] = message.lParam;
-        cocourbeChange(curve);
+        cocourbe1Change(curve);
     } else if (message.lParam == PerboxMessage::kShow || message.lParam == PerboxMessage::kHide) {
         chart_.Change().series[message.wParam - 1].Active = message.lParam == PerboxMessage::kShow;
     }
@@ -119,6 +119,7 @@ void CurveSelectors::DeleteAll() {
             if (NameOf(curve) == name) cocourbe[curve]->Select(std::string(kKeptSpectra[curve]));
         }
     }
+    for (int curve = 0; curve < kCurves; ++curve) ClearImaginaryIfDeleted(curve);
 }
 
 void CurveSelectors::EditStyles() {

@@ -37,9 +37,9 @@ protected:
 
 private:
     void WMPerbox(const PerboxMessage& message);
-    void cocourbeChange(int curve);
+    void cocourbe1Change(int curve);
     void ReplotCurve(const spectre& spectrum, int curve);
-    void AddHint(const spectre& spectrum, int curve);
+    void ClearImaginaryIfDeleted(int curve);
 
     // Shared by all 1D windows.
     static inline std::array<QColor, ChartModel::kSeriesCount> curveColours;
@@ -49,6 +49,7 @@ private:
     TChart1D& chart_;
     std::array<SpectrumCombo*, kCurves> cocourbe{};
     std::array<Tperbox*, kCurves> perbox{};
+    std::array<std::string, kCurves> plottedNames_;
 };
 
 /// "A" to "D".

@@ -45,7 +45,6 @@ void ArithmeticDialog::LayOut(QWidget* secondOperand) {
 void ArithmeticDialog::ShowOperation(const QString& symbol) {
     operation->setCurrentText(symbol);
     SetNormal();
-    raise();
 }
 
 Tdialogaddform::Tdialogaddform(Workbench& workbench)

@@ -121,6 +121,8 @@ void Tdataeditform::ShowInGrid(const spectre& spectrum) {
 void Tdataeditform::CHoix1D2DClick() {
     ListNamesOfMode("");
     ComboBox1->setCurrentIndex(0);
+    // The boxes write into the chosen spectrum, so they must not go on showing another one.
+    ComboBox1Change();
 }
 
 void Tdataeditform::ComboBox1Change() {

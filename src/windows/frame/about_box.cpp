@@ -20,7 +20,7 @@ TAboutBox::TAboutBox(Workbench& workbench) : QDialog(&workbench.frame()) {
                                              "Please report faults with Help &gt; Bug report.</p>")
                                          .arg(build::kVersion, build::kVersionDate));
     text->setIndent(12);
-    auto* ok = Button("OKBtn", "OK", [this] { hide(); });
+    auto* ok = Button("OKBtn", "OK", [this] { OKBtnClick(); });
     ok->setDefault(true);
 
     setLayout(Column({Row({picture, text}), Row({kStretch, ok})}));

@@ -10,6 +10,9 @@ namespace korvane {
 class TAboutBox : public QDialog {
 public:
     explicit TAboutBox(Workbench& workbench);
+
+private:
+    void OKBtnClick() { hide(); }
 };
 
 }  // namespace korvane

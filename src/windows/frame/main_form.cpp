@@ -20,6 +20,14 @@ QList<QMdiSubWindow*> LastChildFirst(const QMdiArea& area) {
     return children;
 }
 
+void Help1Click() {
+    OpenManual(build::kManualUrl, "index.html");
+}
+
+void Parser1Click() {
+    OpenManual(build::kSequenceManualUrl, "sequences.html");
+}
+
 }  // namespace
 
 Tprincipalform::Tprincipalform(Workbench& workbench) : workbench_(workbench) {
@@ -66,8 +74,8 @@ void Tprincipalform::AddWindowsMenu() {
 
     windows->addSeparator();
     QMenu* create = AddMenu(windows, "NewMenu", "New");
-    AddItem(create, "N1D1", "1D", [this] { AddExtraWindow(extraGraph1D); });
-    AddItem(create, "N1D2", "2D", [this] { AddExtraWindow(extraGraph2D); });
+    AddItem(create, "N1D1", "1D", [this] { N1D1Click(); });
+    AddItem(create, "N1D2", "2D", [this] { nouvelleClick(); });
     AddItem(create, "N2D3D1", "2D3D");
     AddItem(windows, "supprimer2", "Delete", [this] { supprimer1Click(); });
 
@@ -75,16 +83,13 @@ void Tprincipalform::AddWindowsMenu() {
     AddItem(windows, "WINDOWSCONFIGURATION1", "CONFIGURATION");
     AddShowItem(windows, "Basic1", "Basic", "graph1dform");
     AddShowItem(windows, "uorinprocessing1", "Quorin processing", "QuorinForm");
-    AddItem(windows, "ReverttooldGraph2D1", "Revert to old Graph2D", [this] {
-        ShowForm("graph2DForm");
-        FormNamed("Graph2D3DForm").showMinimized();
-    });
+    AddItem(windows, "ReverttooldGraph2D1", "Revert to old Graph2D", [this] { ReverttooldGraph2D1Click(); });
 }
 
 void Tprincipalform::AddHelpMenu() {
     QMenu* help = AddMenu(menuBar(), "HelpMenu", "Help");
-    AddItem(help, "Help1", "Help", [] { OpenManual(build::kManualUrl, "index.html"); });
-    AddItem(help, "Parser1", "Parser", [] { OpenManual(build::kSequenceManualUrl, "sequences.html"); });
+    AddItem(help, "Help1", "Help", Help1Click);
+    AddItem(help, "Parser1", "Parser", Parser1Click);
     AddShowItem(help, "Utiliserlaide1", "Bug report", "SmtpForm");
     AddShowItem(help, "Apropos1", "About...", "AboutBox");
 }
@@ -108,6 +113,11 @@ void Tprincipalform::ShowForm(const QString& name) {
     form.raise();
 }
 
+void Tprincipalform::ReverttooldGraph2D1Click() {
+    ShowForm("graph2DForm");
+    FormNamed("Graph2D3DForm").showMinimized();
+}
+
 void Tprincipalform::AddExtraWindow(ExtraWindows& extras) {
     if (extras.windows.size() == kMaxExtraWindows) {
         throw OperationError(
@@ -126,8 +136,8 @@ void Tprincipalform::supprimer1Click() {
 }
 
 void Tprincipalform::customEvent(QEvent* event) {
-    if (event->type() == WM_REDRAW_ALL) RedrawChildren();
-    if (event->type() == WM_REDRAW_1D) RedrawGraph1DChildren();
+    if (event->type() == WM_REDRAW_ALL) WMRedrawAll();
+    if (event->type() == WM_REDRAW_1D) WMRedraw1D();
 }
 
 void Tprincipalform::RedrawChildren() {

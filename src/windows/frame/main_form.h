@@ -48,11 +48,16 @@ private:
     void AddShowItem(QMenu* menu, const QString& name, const QString& caption, const QString& form);
     QWidget& FormNamed(const QString& name) const;
     void ShowForm(const QString& name);
+    void ReverttooldGraph2D1Click();
 
+    void N1D1Click() { AddExtraWindow(extraGraph1D); }
+    void nouvelleClick() { AddExtraWindow(extraGraph2D); }
     void AddExtraWindow(ExtraWindows& extras);
     /// Closes the active window for good, if it is an extra one.
     void supprimer1Click();
 
+    void WMRedrawAll() { RedrawChildren(); }
+    void WMRedraw1D() { RedrawGraph1DChildren(); }
     void RedrawChildren();
     void RedrawGraph1DChildren();
 

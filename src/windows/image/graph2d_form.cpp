@@ -2,8 +2,6 @@
 
 #include <QKeyEvent>
 
-#include "base/text.h"
-#include "platform/qt_text.h"
 #include "spectra/maps/cursor_cuts.h"
 #include "widgets/layouts.h"
 #include "widgets/tabs.h"
@@ -14,23 +12,11 @@ namespace korvane {
 namespace {
 
 Placement PlacementOf(Tgraph2DForm::Role role) {
-    const bool first = role == Tgraph2DForm::Role::kFirst;
-    return {.bounds = {521, 0, 840, 670}, .minimised = first, .remembered = first};
+    return {.bounds = {521, 0, 840, 670}, .remembered = role == Tgraph2DForm::Role::kFirst};
 }
 
 QPoint PointAt(QPointF position) {
     return {TruncateToInt(std::floor(position.x())), TruncateToInt(std::floor(position.y()))};
-}
-
-/// Shows the spectrum's comment and parameters over the combo.
-void AddHint(QComboBox& combo, const spectre& map) {
-    std::string hint = map.comment;
-    for (const spectreparam& param : map.params) {
-        hint += Concat('\n', param.name, " : ", Localised(FormatGeneral(param.value)));
-    }
-    // A comment comes from a file, and must not be taken for markup.
-    const QString text = ToQt(hint);
-    combo.setToolTip(Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text) : text);
 }
 
 }  // namespace
@@ -38,7 +24,7 @@ void AddHint(QComboBox& combo, const spectre& map) {
 Tgraph2DForm::Tgraph2DForm(Workbench& workbench, Role role)
     : ChildWindow(workbench, "graph2DForm", "Graph2D", PlacementOf(role)) {
     SetContent(Row({Grow(ImageColumn()), ControlColumn()}));
-    AddItem(menuBar(), "Graph2DTitle", "Graph2D :");
+    AddTitleItem("Graph2DTitle", "Graph2D :", "korvane");
     AddFileMenu();
     AddOperationMenu();
     AddItem(menuBar(), "PrintForm", "Print", [this] { PrintFormClick(); });
@@ -64,7 +50,7 @@ QLayout* Tgraph2DForm::ImageColumn() {
              MakeQuickLoader()}),
         Grow(Row({colorBar_, Grow(ImgView)})),
         Row({"X", XcrtBox, "Y", YCrtBox, "Z", ZCrtBox,
-             Button("EraseCursorsButton", "Erase cursors", [this] { RebuildInAutoRange(); })}),
+             Button("EraseCursorsButton", "Erase cursors", [this] { EraseCursorsButtonClick(); })}),
     });
 }
 
@@ -85,7 +71,7 @@ QLayout* Tgraph2DForm::ControlColumn() {
 
     QWidget* legends = Page(Grid({
         {"X TickStep", XTickStepBox, TicksCheckBox},
-        {"Y TickStep", YtickStepBox, Button("PlotTicksButton", "Plot", [this] { UpdateTicks(); })},
+        {"Y TickStep", YtickStepBox, Button("PlotTicksButton", "Plot", [this] { PlotTicksButtonClick(); })},
     }));
     return Column({
         cursors_,
@@ -107,7 +93,7 @@ void Tgraph2DForm::GraphRedraw() {
 void Tgraph2DForm::BuildImage() {
     const spectre* map = context_.Find();
     if (!map) return;
-    AddHint(*context_.ChoixSpectre, *map);
+    context_.ChoixSpectre->AddHint(*map);
     ImgView->SetLevels(LevelMap(*map, zRange_->scale()));
     sums_->ShowMonitorAndTotal(*map);
     Covers(*map, cursors_->box()) ? sums_->ShowBoxSum(*map, cursors_->box()) : sums_->ClearBoxSum();
@@ -167,13 +153,18 @@ void Tgraph2DForm::ImgViewMouseMove(QPointF position) {
 }
 
 void Tgraph2DForm::keyPressEvent(QKeyEvent* event) {
+    if (!FormKeyPress(event->text())) ChildWindow::keyPressEvent(event);
+}
+
+bool Tgraph2DForm::FormKeyPress(const QString& key) {
     const spectre* map = context_.Find();
-    const int step = event->text() == "j" ? -1 : event->text() == "k" ? 1 : 0;
-    if (step == 0 || !map || map->empty()) return ChildWindow::keyPressEvent(event);
+    const int step = key == "j" ? -1 : key == "k" ? 1 : 0;
+    if (step == 0 || !map || map->empty()) return false;
 
     QPointF position = cursorPoints_[0];
     position.setX(std::clamp(position.x() + step, 0.0, map->nx() - 1.0));
     Guarded([&] { ImgViewMouseDown(Qt::LeftButton, position); });
+    return true;
 }
 
 void Tgraph2DForm::CursorsReplot() {

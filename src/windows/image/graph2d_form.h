@@ -15,8 +15,8 @@ namespace korvane {
 class Tgraph2DForm : public ChildWindow {
 public:
     enum class Role {
-        kFirst,  ///< starts minimised, where it was in the last run
-        kExtra,  ///< made by "New", and open at once
+        kFirst,  ///< stands where it was in the last run
+        kExtra,  ///< made by "New"
     };
 
     explicit Tgraph2DForm(Workbench& workbench, Role role = Role::kFirst);
@@ -31,6 +31,9 @@ private:
 
     // The image.
     void choixspectreChange() { CursorsReplot(); }
+    void palettecomboChange() { DrawColorScale(); }
+    void EraseCursorsButtonClick() { RebuildInAutoRange(); }
+    void PlotTicksButtonClick() { UpdateTicks(); }
     void BuildImage();
     void DrawColorScale();
     void Rebuild();
@@ -41,6 +44,8 @@ private:
     // The cursors. Positions count in points, as in ImageView.
     void ImgViewMouseDown(Qt::MouseButton button, QPointF position);
     void ImgViewMouseMove(QPointF position);
+    /// "j" and "k" step the first cursor along its row. False for a key that has no effect.
+    bool FormKeyPress(const QString& key);
     /// Makes the cuts again at the stored indices, then redraws all windows, this one included.
     void CursorsReplot();
     void CutAtCursor(const spectre& map, int cursor, QPointF position);
@@ -56,7 +61,14 @@ private:
     /// Asks for a file, then shows its spectrum in the current range.
     void ReadAndShow(const MapReader& reader);
     void OpenBinaryFile(const std::string& path);
+    void openClick();
     void save3DClick();
+    void LectureFichierHADAS1Click();
+    void SavetoBitmap1Click() { AskAndWriteBitmap(context_, ImgView->Bitmap()); }
+    void CopyBitmapToClipboard1Click();
+    void Supprimer2DClick();
+    void Rotation1Click();
+    void Circularsum1Click() { sums_->CalculateCircularSumButtonClick(); }
     void Extractselection1Click();
     void PrintFormClick();
 
@@ -65,7 +77,7 @@ private:
     ColorBar* colorBar_ = new ColorBar;
     CursorPanel* cursors_ = new CursorPanel("Panel3");
     ZRangePanel* zRange_ = new ZRangePanel([this] { CursorsReplot(); }, [this] { Rebuild(); });
-    PalettePage* palettes_ = new PalettePage(*ImgView, [this] { DrawColorScale(); });
+    PalettePage* palettes_ = new PalettePage(*ImgView, [this] { palettecomboChange(); });
     SumsPage* sums_ = new SumsPage(context_);
     MaskPage* masks_ = new MaskPage(context_, *cursors_);
     ProjectionPage* projection_ = new ProjectionPage(context_, [this] { RebuildInAutoRange(); });

@@ -23,9 +23,7 @@ void Tgraph2DForm::AddFileMenu() {
     AddItem(file, "SavetoNeXuS1", "Save to NeXus", write(kNexusWriter));
     AddItem(file, "SavetoHDF1", "Save to HDF", write(kHdfWriter));
     file->addSeparator();
-    AddItem(file, "open", "Open", [this] {
-        if (const auto path = AskFileToOpen(context_, kBinaryReader.dialog)) OpenBinaryFile(*path);
-    })->setShortcut(Qt::CTRL | Qt::Key_O);
+    AddItem(file, "open", "Open", [this] { openClick(); })->setShortcut(Qt::CTRL | Qt::Key_O);
     AddItem(file, "save2D", "Save2D", write(kBinaryWriter))->setShortcut(Qt::CTRL | Qt::Key_S);
     AddItem(file, "save3D", "Save3D", [this] { save3DClick(); });
     file->addSeparator();
@@ -34,8 +32,7 @@ void Tgraph2DForm::AddFileMenu() {
     QMenu* save = AddMenu(file, "SaveToFileMenu", "Save to File");
     AddItem(save, "SavetoASCII1", "Save to ASCII", write(kAsciiWriter));
     AddItem(save, "SaveToBinarysigned32bits1", "Save To Binary (signed 32 bits)", write(kSigned32Writer));
-    AddItem(save, "SavetoBitmap1", "Save to Bitmap",
-            [this] { AskAndWriteBitmap(context_, ImgView->Bitmap()); });
+    AddItem(save, "SavetoBitmap1", "Save to Bitmap", [this] { SavetoBitmap1Click(); });
     AddItem(save, "SavetoVELM1", "Save to VELM", write(kVelmWriter));
 
     QMenu* old = AddMenu(file, "OldVersionMenu", "Old version");
@@ -47,7 +44,7 @@ void Tgraph2DForm::AddFileMenu() {
 
     file->addSeparator();
     AddItem(file, "CopyBitmapToClipboard1", "Copy Bitmap To Clipboard",
-            [this] { QGuiApplication::clipboard()->setImage(ImgView->Bitmap()); });
+            [this] { CopyBitmapToClipboard1Click(); });
 }
 
 void Tgraph2DForm::AddReadMenu(QMenu* file) {
@@ -68,11 +65,7 @@ void Tgraph2DForm::AddReadMenu(QMenu* file) {
         {"ReadfromVELK1", "Read from VELK", [this] { ReadAndCut(kVelkReader); }, ".dat format only"},
         {"LectureKSF1", "Lecture KSF (*.image)", show(kKsfReader)},
         {"LectureKSFOptions1", "Lecture KSF Options", [this] { ShowKsfOptions(workbench()); }},
-        {"LectureFichierHADAS1", "Read HADAS PSD image",
-         [this] {
-             AskAndRead(context_, kHadasPsdReader);
-             context_.ChoixSpectre->Refill();
-         },
+        {"LectureFichierHADAS1", "Read HADAS PSD image", [this] { LectureFichierHADAS1Click(); },
          "Reads the PSD image from the HADAS detector"},
         {"ReadHADASglatt1", "Read HADAS glatt (after smoothing)", show(kHadasGlattReader),
          "Reads the data glued  and smoothed ; ONLY GIVE THE BASE NAME (no .dat extension!)"},
@@ -94,13 +87,13 @@ void Tgraph2DForm::AddOperationMenu() {
     AddItem(menu, "surmoniteur", "/ Moniteur", [this] { sums_->surmoniteurClick(); });
     menu->addSeparator();
     AddItem(menu, "Supprimer2D", "Delete2D", [this] {
-        DeleteShownMap(context_);
+        Supprimer2DClick();
     })->setShortcut(Qt::CTRL | Qt::Key_Delete);
     AddItem(menu, "Supprimer3D", "Delete3D", [this] { projection_->Supprimer3DClick(); });
     menu->addSeparator();
     AddItem(menu, "Loupe1", "Loupe");
-    AddItem(menu, "Rotation1", "Rotation", [this] { StoreRotation(context_, RotationAngleBox->GetValue()); });
-    AddItem(menu, "Circularsum1", "Circular sum", [this] { sums_->CalculateCircularSumButtonClick(); });
+    AddItem(menu, "Rotation1", "Rotation", [this] { Rotation1Click(); });
+    AddItem(menu, "Circularsum1", "Circular sum", [this] { Circularsum1Click(); });
     AddItem(menu, "SANScircularsum1", "SANS circular sum");
 }
 
@@ -138,11 +131,32 @@ void Tgraph2DForm::OpenBinaryFile(const std::string& path) {
     ReadMapFile(workbench(), kBinary3DReader, path);
 }
 
+void Tgraph2DForm::openClick() {
+    if (const auto path = AskFileToOpen(context_, kBinaryReader.dialog)) OpenBinaryFile(*path);
+}
+
 void Tgraph2DForm::save3DClick() {
     const std::string name = workbench().spectra3D().Get(projection_->volumeName()).name;
     if (const auto path = AskFileToSave(context_, {.extension = "3D"})) {
         SaveBinary(workbench().spectra3D().Get(name), *path);
     }
+}
+
+void Tgraph2DForm::LectureFichierHADAS1Click() {
+    AskAndRead(context_, kHadasPsdReader);
+    context_.ChoixSpectre->Refill();
+}
+
+void Tgraph2DForm::CopyBitmapToClipboard1Click() {
+    QGuiApplication::clipboard()->setImage(ImgView->Bitmap());
+}
+
+void Tgraph2DForm::Supprimer2DClick() {
+    DeleteShownMap(context_);
+}
+
+void Tgraph2DForm::Rotation1Click() {
+    StoreRotation(context_, RotationAngleBox->GetValue());
 }
 
 void Tgraph2DForm::Extractselection1Click() {

@@ -4,12 +4,12 @@
 
 namespace korvane {
 
-PalettePage::PalettePage(ImageView& view, Handler onChange) : onChange_(std::move(onChange)) {
+PalettePage::PalettePage(ImageView& view, Handler onChange) : view_(view), onChange_(std::move(onChange)) {
     palettecombo->addItems(PaletteNames());
     palettecombo->setCurrentText("Red");
     On(palettecombo, &QComboBox::currentIndexChanged, onChange_);
     QCheckBox* interpolate = CheckBox("ImageInterpolate", "Interpol.");
-    On(interpolate, &QCheckBox::toggled, &view, [&view](bool checked) { view.SetInterpolation(checked); });
+    On(interpolate, &QCheckBox::toggled, [this](bool checked) { ImageInterpolateClick(checked); });
 
     setLayout(Column({
         Row({Grow(palettecombo), InvertCheckBox, interpolate}),

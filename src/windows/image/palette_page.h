@@ -23,12 +23,15 @@ private:
     RampGauges MakeGauges(const QString& letter);
     void BuildPalettes();
     void LivePaletteUpdate();
+    void InvertCheckBoxClick() { LivePaletteUpdate(); }
+    void ImageInterpolateClick(bool checked) { view_.SetInterpolation(checked); }
 
+    ImageView& view_;
     Handler onChange_;
     std::vector<Palette> palettes;
     QComboBox* palettecombo = Named<QComboBox>("palettecombo");
     QCheckBox* InvertCheckBox =
-        CheckBox("InvertCheckBox", "Inverted", false, [this] { LivePaletteUpdate(); });
+        CheckBox("InvertCheckBox", "Inverted", false, [this] { InvertCheckBoxClick(); });
     RampGauges hue_ = MakeGauges("H");
     RampGauges saturation_ = MakeGauges("S");
     RampGauges lightness_ = MakeGauges("L");

@@ -10,7 +10,8 @@ constexpr double kFallbackLogRatio = 100;
 
 }  // namespace
 
-ZRangePanel::ZRangePanel(const Handler& onRangeChange, const Handler& onLogChange) {
+ZRangePanel::ZRangePanel(const Handler& onRangeChange, Handler onLogChange)
+    : onLogChange_(std::move(onLogChange)) {
     AutoScaleCheckBox->setEnabled(false);
     const auto endAutoScale = [this] { AutoScaleCheckBox->setChecked(false); };
     for (TEditReal* box : {ZminBox, ZmaxBox}) {
@@ -21,10 +22,7 @@ ZRangePanel::ZRangePanel(const Handler& onRangeChange, const Handler& onLogChang
         On(box, &TEditReal::returnPressed, onRangeChange);
         On(box, &TEditReal::exited, onRangeChange);
     }
-    On(ZlogCheckBox, &QCheckBox::toggled, [this, onLogChange] {
-        KeepMinimumPositive();
-        onLogChange();
-    });
+    On(ZlogCheckBox, &QCheckBox::toggled, [this] { ZlogCheckBoxClick(); });
     setLayout(Grid({{"Z max", Grow(ZmaxBox), ZlogCheckBox}, {"Z min", ZminBox, AutoScaleCheckBox}}));
     layout()->setContentsMargins(0, 0, 0, 0);
 }
@@ -36,9 +34,10 @@ void ZRangePanel::AutoZRange(const spectre& map) {
     ZmaxBox->SetExactValue(max);
 }
 
-void ZRangePanel::KeepMinimumPositive() {
+void ZRangePanel::ZlogCheckBoxClick() {
     const ZScale range = scale();
     if (!(range.min > 0 && range.max > 0)) ZminBox->SetValue(range.max / kFallbackLogRatio);
+    onLogChange_();
 }
 
 }  // namespace korvane

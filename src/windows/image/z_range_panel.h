@@ -10,15 +10,16 @@ namespace korvane {
 /// The range follows the spectrum until the user first enters one of its boxes.
 class ZRangePanel : public QWidget {
 public:
-    ZRangePanel(const Handler& onRangeChange, const Handler& onLogChange);
+    ZRangePanel(const Handler& onRangeChange, Handler onLogChange);
 
     ZScale scale() const { return {ZminBox->GetValue(), ZmaxBox->GetValue(), ZlogCheckBox->isChecked()}; }
 
     void AutoZRange(const spectre& map);
 
 private:
-    void KeepMinimumPositive();
+    void ZlogCheckBoxClick();
 
+    Handler onLogChange_;
     TEditReal* ZminBox = new TEditReal("ZminBox", {.Value = 1, .Increment = 1, .logIncrement = true});
     TEditReal* ZmaxBox = new TEditReal("ZmaxBox", {.Value = 2, .Increment = 1, .logIncrement = true});
     QCheckBox* ZlogCheckBox = CheckBox("ZlogCheckBox", "Z Log ");

@@ -32,12 +32,11 @@ ZoomPanel::ZoomPanel(ImageView& view, std::function<QPointF()> currentPoint, con
     ScaleCombo->setCurrentIndex(ScaleCombo->findText("  100%"));
     ScaleCombo->setEditText("100%");
     OnTypedOrPicked(ScaleCombo, [this] { ScaleComboChange(); });
-    On(&view, &ImageView::wheelTurned, this,
-       [this](double notches) { view_.SetZoom(BarZoom() * std::pow(kZoomPerNotch, notches)); });
+    On(&view, &ImageView::wheelTurned, this, [this](double notches) { ImgViewMouseWheel(notches); });
 
     setLayout(Grid({
         {"Zoom", ScaleCombo, Grow(ScaleBar),
-         Button("StretchButton", "Stretch", [this] { view_.ZoomToFit(); })},
+         Button("StretchButton", "Stretch", [this] { StretchButtonClick(); })},
         {"Scale X", Span(ScaleSx, 3)},
         {"Scale Y", Span(ScaleSy, 3)},
     }));
@@ -66,6 +65,10 @@ void ZoomPanel::ScaleComboChange() {
     ScaleCombo->setEditText(number + '%');
     ScaleCombo->lineEdit()->setCursorPosition(static_cast<int>(number.size()));
     ScaleBar->setValue(RoundToInt(kBarStepsPerDecade * std::log10(percent / 100.0)));
+}
+
+void ZoomPanel::ImgViewMouseWheel(double notches) {
+    view_.SetZoom(BarZoom() * std::pow(kZoomPerNotch, notches));
 }
 
 void ZoomPanel::ApplyAxisStretch() {

@@ -15,6 +15,8 @@ private:
     double BarZoom() const;
     void ScaleBarChange();
     void ScaleComboChange();
+    void ImgViewMouseWheel(double notches);
+    void StretchButtonClick() { view_.ZoomToFit(); }
     void ApplyAxisStretch();
 
     ImageView& view_;

@@ -24,6 +24,14 @@ QWidget* Page(QLayout* content) {
     return page;
 }
 
+void Smtp1RecipientNotFound(const QString& address) {
+    ShowMessage("Recipient \"" + address + "\" not found");
+}
+
+void Smtp1HeaderIncomplete() {
+    ShowMessage("Header Incomplete.");
+}
+
 }  // namespace
 
 TSmtpForm::TSmtpForm(Workbench& workbench) : QDialog(&workbench.frame()) {
@@ -96,12 +104,9 @@ void TSmtpForm::ShowEvents() {
     });
     On(&Smtp1, &TSmtpClient::connected, [this] { Smtp1Connect(); });
     On(&Smtp1, &TSmtpClient::invalidHost, [this] { Smtp1InvalidHost(); });
-    On(&Smtp1, &TSmtpClient::connectionFailed, [this](const QString& reason) {
-        ShowStatus(reason);
-        ShowMessage("Connection Failed");
-    });
-    On(&Smtp1, &TSmtpClient::recipientNotFound,
-       [](const QString& address) { ShowMessage("Recipient \"" + address + "\" not found"); });
+    On(&Smtp1, &TSmtpClient::connectionFailed,
+       [this](const QString& reason) { Smtp1ConnectionFailed(reason); });
+    On(&Smtp1, &TSmtpClient::recipientNotFound, Smtp1RecipientNotFound);
 }
 
 void TSmtpForm::ShowStatus(const QString& text, const QString& detail) {
@@ -118,7 +123,7 @@ void TSmtpForm::Connect() {
 
 void TSmtpForm::Send() {
     if (Smtp1.isBusy()) throw OperationError("The mail relay has not answered yet");
-    if (!Message().IsComplete()) return ShowMessage("Header Incomplete.");
+    if (!Message().IsComplete()) return Smtp1HeaderIncomplete();
     Smtp1.isConnected() ? Smtp1.Send(Message()) : Smtp1ConnectionRequired();
 }
 
@@ -147,6 +152,11 @@ void TSmtpForm::Smtp1InvalidHost() {
     if (!confirmed) return;
     hostBox_->setText(host);
     Connect();
+}
+
+void TSmtpForm::Smtp1ConnectionFailed(const QString& reason) {
+    ShowStatus(reason);
+    ShowMessage("Connection Failed");
 }
 
 void TSmtpForm::Smtp1ConnectionRequired() {

@@ -36,6 +36,7 @@ private:
 
     void Smtp1Connect();
     void Smtp1InvalidHost();
+    void Smtp1ConnectionFailed(const QString& reason);
     void Smtp1ConnectionRequired();
 
     QLineEdit* hostBox_ = SettingBox("Edit1", "MailRelay");

@@ -24,6 +24,10 @@ constexpr ArithmeticItem kArithmeticItems[] = {
     {"Division", "/", "Division1", "Division"},
 };
 
+void MiniParserBoxKeyDown(const QLineEdit* box, spectlist& maps) {
+    EvaluateExpression(maps, TextOf(box));
+}
+
 }  // namespace
 
 void AddArithmeticMenus(QMenu* parent, Workbench& workbench) {
@@ -41,7 +45,7 @@ QLineEdit* MiniParserBox(Workbench& workbench) {
     QLineEdit* box = Edit("MiniParserBox", "MyData=2*ACUP+50");
     box->setToolTip("miniparser for scalar operationsMyData=2*ACUP+50");
     On(box, &QLineEdit::returnPressed,
-       [box, &workbench] { EvaluateExpression(workbench.spectra2D(), TextOf(box)); });
+       [box, &workbench] { MiniParserBoxKeyDown(box, workbench.spectra2D()); });
     return box;
 }
 

@@ -97,7 +97,7 @@ const MapReader kMatlabReader{kAsLeft, Importing(ReadMatlabAscii)};
 const MapWriter kBinaryWriter{{"2D", "*.2D|*.2D"}, Silently<SaveBinary>, true};
 const MapWriter kOldFormatWriter{{.inWorkingFolder = true, .confirmsOverwrite = false}, SaveOldFormat};
 const MapWriter kNexusWriter{kNexusSetup, SaveNewNexus, true};
-const MapWriter kHdfWriter{{"hdf", "*.hdf|*.hdf", true}, Silently<SaveHdf>};
+const MapWriter kHdfWriter{{"hdf", "*.hdf|*.hdf", true, false}, Silently<SaveHdf>};
 const MapWriter kVelmWriter{kInstrumentSetup, WriteVelmDat};
 const MapWriter kAsciiWriter{{"txt", "*.txt|*.txt", true}, SaveAsciiUnderName};
 const MapWriter kSigned32Writer{kAsLeft, SaveSigned32};
@@ -138,7 +138,7 @@ std::optional<std::string> AskAndRead(MapContext& context, const MapReader& read
 
 void AskAndWrite(MapContext& context, const MapWriter& writer) {
     const std::string name = context.Get().name;
-    if (writer.proposesName) context.SaveDialog1.fileName = ToQt(AsFileName(name));
+    if (writer.proposesName) SetUp(context.SaveDialog1, writer.dialog, context.workbench).Propose(name);
     if (const auto path = AskFileToSave(context, writer.dialog)) {
         writer.write(context.workbench.spectra2D().Get(name), *path, context.workbench.workspace().user);
     }

@@ -36,12 +36,12 @@ QWidget* ProcessingPage::MakeParametersGroup() {
     auto* trajectories = Grid({
         {"Trajectory", Grow(TrajectoryBox),
          Span(StepButton("ProcessTrajectoryButton", "Process Trajectory",
-                         {&ProcessingPage::ProcessTrajectoryButtonClick}),
+                         &ProcessingPage::ProcessTrajectoryButtonClick),
               3)},
         {"Increasing", TrajAllerBox, "Canal 0", Channel0ABox, "en pixel"},
         {"Decreasing", TrajRetourBox, "Canal 0", Channel0Rbox, "en pixel"},
         {"White Beam", WhiteBeamBox,
-         Span(StepButton("PlotTrajButton", "Plot Trajectory", {&ProcessingPage::PlotTrajButtonClick}), 3)},
+         Span(StepButton("PlotTrajButton", "Plot Trajectory", &ProcessingPage::PlotTrajButtonClick), 3)},
     });
     return Group("ParametresGroup", "Parametres",
                  Column({
@@ -53,23 +53,18 @@ QWidget* ProcessingPage::MakeParametersGroup() {
 }
 
 QLayout* ProcessingPage::MakeSteps() {
-    const std::vector<Step> all = {&ProcessingPage::MapLambda, &ProcessingPage::NormLambda,
-                                   &ProcessingPage::CalcTi, &ProcessingPage::MapQ};
     return Grid({
         {"Raw data", kStretch, Grow(RawDataBox)},
-        {StepButton("MapLambdaButton", "Map lambda", {all[0]}), "→", DataLambdaCalBox},
-        {StepButton("NormLambdaButton", "Norm lambda", {all[1]}), "→", DataLambdaNormBox},
-        {StepButton("CalcTiButton", "Calc Ti", {all[2]}), "→", DataTcalBox},
-        {StepButton("MapQbutton", "Map  Qz", {all[3]}), "→", dataQbox},
-        {StepButton("AllButton", "ALL", all)},
+        {StepButton("MapLambdaButton", "Map lambda", &ProcessingPage::MapLambda), "→", DataLambdaCalBox},
+        {StepButton("NormLambdaButton", "Norm lambda", &ProcessingPage::NormLambda), "→", DataLambdaNormBox},
+        {StepButton("CalcTiButton", "Calc Ti", &ProcessingPage::CalcTi), "→", DataTcalBox},
+        {StepButton("MapQbutton", "Map  Qz", &ProcessingPage::MapQ), "→", dataQbox},
+        {StepButton("AllButton", "ALL", &ProcessingPage::AllButtonClick)},
     });
 }
 
-QPushButton* ProcessingPage::StepButton(const QString& name, const QString& caption,
-                                        const std::vector<Step>& steps) {
-    return Button(name, caption, [this, steps] {
-        for (const Step step : steps) RunStep([&] { (this->*step)(); });
-    });
+QPushButton* ProcessingPage::StepButton(const QString& name, const QString& caption, Step step) {
+    return Button(name, caption, [this, step] { (this->*step)(); });
 }
 
 QuorinSetup ProcessingPage::setup() const {
@@ -119,6 +114,12 @@ void ProcessingPage::MapQ() {
     curves_.RequireRoomFor({kLastRow});
     maps_.Store(TextOf(dataQbox), std::move(result.map));
     curves_.Store(kLastRow, std::move(result.lastRow));
+}
+
+void ProcessingPage::AllButtonClick() {
+    for (const Step step : {&ProcessingPage::MapLambda, &ProcessingPage::NormLambda, &ProcessingPage::CalcTi,
+                            &ProcessingPage::MapQ})
+        Guarded([&] { (this->*step)(); });
 }
 
 void ProcessingPage::PlotTrajButtonClick() {

@@ -19,8 +19,7 @@ private:
     static QSpinBox* WholeNumberBox(const QString& name, int value);
     QWidget* MakeParametersGroup();
     QLayout* MakeSteps();
-    /// Each step runs, even when an earlier one has stopped.
-    QPushButton* StepButton(const QString& name, const QString& caption, const std::vector<Step>& steps);
+    QPushButton* StepButton(const QString& name, const QString& caption, Step step);
 
     QuorinSetup setup() const;
     MeanTrajectories InvertedTrajectories() const;
@@ -31,6 +30,8 @@ private:
     void NormLambda();
     void CalcTi();
     void MapQ();
+    /// Each of the four steps runs, even when an earlier one has stopped.
+    void AllButtonClick();
     void PlotTrajButtonClick();
     void ProcessTrajectoryButtonClick();
 

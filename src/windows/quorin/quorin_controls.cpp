@@ -1,15 +1,9 @@
 #include "windows/quorin/quorin_controls.h"
 
+#include "base/notice.h"
 #include "widgets/layouts.h"
 
 namespace korvane {
-namespace {
-
-struct MissingInput : OperationError {
-    MissingInput() : OperationError("Le spectre de data n'existe pas !") {}
-};
-
-}  // namespace
 
 GridBoxes::GridBoxes(const QString& title, const QStringList& names, const RegularGrid& grid)
     : QGroupBox(title),
@@ -27,18 +21,8 @@ void GridBoxes::SetRange(ValueRange range) {
 
 const spectre& InputOf(const spectlist& list, const QLineEdit* nameBox) {
     const spectre* spectrum = list.Find(TextOf(nameBox));
-    if (!spectrum) throw MissingInput();
+    if (!spectrum) throw Notice("Le spectre de data n'existe pas !");
     return *spectrum;
-}
-
-void RunStep(const Handler& step) {
-    try {
-        step();
-    } catch (const MissingInput& missing) {
-        ShowMessage(missing.what());
-    } catch (...) {
-        ShowCurrentException();
-    }
 }
 
 }  // namespace korvane

@@ -24,10 +24,7 @@ private:
     TEditReal* max_;
 };
 
-/// The spectrum named in a box. When there is none, RunStep tells the user.
+/// The spectrum named in a box. Throws a Notice when there is none.
 const spectre& InputOf(const spectlist& list, const QLineEdit* nameBox);
-
-/// Runs one computation, and shows why if it stops.
-void RunStep(const Handler& step);
 
 }  // namespace korvane

@@ -30,11 +30,7 @@ TQuorinForm::TQuorinForm(Workbench& workbench)
     pages->addTab(instructions, "Manuel");
     SetContent(Column({pages}));
 
-    // Qt's menu bar shows an item's picture in place of its text, so this picture stands in the bar's corner.
-    QLabel* picture = Label("QuorinImage", {});
-    picture->setPixmap(Icon("quorin").pixmap(18));
-    menuBar()->setCornerWidget(picture, Qt::TopLeftCorner);
-    AddItem(menuBar(), "uorin1", "Quorin");
+    AddTitleItem("uorin1", "Quorin", "quorin");
     QMenu* file = AddMenu(menuBar(), "File1", "File");
     AddItem(file, "OpenWhiteBeamSpectrum1", "Open White Beam Spectrum");
     AddItem(file, "Saveparameters1", "Save parameters");

@@ -56,11 +56,7 @@ QPushButton* SimulationPage::StepButton(const QString& name, const QString& capt
     return Button(name, caption, [this, step] {
         StatusLabel->setText("Calculating");
         StatusLabel->repaint();
-        bool finished = false;
-        RunStep([&] {
-            (this->*step)();
-            finished = true;
-        });
+        const bool finished = Guarded([&] { (this->*step)(); });
         StatusLabel->setText(finished ? "Finished" : "Status");
     });
 }

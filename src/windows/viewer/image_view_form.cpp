@@ -88,8 +88,7 @@ QWidget* TImageViewForm::MakePictureArea() {
     pictureBox_->resize(0, 0);
 
     auto* ContextPopup = Named<QMenu>("ContextPopup", area);
-    PropertyItem = AddItem(ContextPopup, "PropertyItem", "Image properties",
-                           [this] { workbench().form<TPropertyDialog>().ShowModal(picture_.properties); });
+    PropertyItem = AddItem(ContextPopup, "PropertyItem", "Image properties", [this] { PropertyItemClick(); });
     PropertyItem->setEnabled(false);
     ContextPopup->setDefaultAction(PropertyItem);
     area->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -177,6 +176,11 @@ void TImageViewForm::ScaleClick() {
     };
     const QSize size{sizeIn(WidthEdit, image.width()), sizeIn(HeightEdit, image.height())};
     picture_.image = Resampled(image, size, FilterBox->currentIndex());
+    // A plain bitmap is described as it is now; the other formats as their file was.
+    if (picture_.properties.format.isEmpty()) {
+        picture_.properties.width = size.width();
+        picture_.properties.height = size.height();
+    }
     ShowImage(QString("stretch time: %1ms").arg(clock.elapsed()));
 }
 
@@ -192,6 +196,10 @@ void TImageViewForm::UpDownChangingEx(const QSpinBox* changed) {
 void TImageViewForm::TruevisionTarga1Click() {
     const QImage image = RequireImage();
     if (const auto path = SPD.Save(this)) SaveTarga(image, *path);
+}
+
+void TImageViewForm::PropertyItemClick() {
+    workbench().form<TPropertyDialog>().ShowModal(picture_.properties);
 }
 
 void TImageViewForm::MoveToButtonClick() {

@@ -38,6 +38,7 @@ private:
     /// Keeps the two size boxes in proportion.
     void UpDownChangingEx(const QSpinBox* changed);
     void TruevisionTarga1Click();
+    void PropertyItemClick();
     void MoveToButtonClick();
     void ThresholdClick();
 

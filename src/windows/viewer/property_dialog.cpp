@@ -96,6 +96,7 @@ QWidget* GammaGroup(const ImageProperties& image) {
 
 TPropertyDialog::TPropertyDialog(Workbench& workbench) : QDialog(&workbench.frame()) {
     setObjectName("PropertyDialog");
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     QPushButton* cancel = Button("CancelBtn", "&Cancel", [this] { reject(); });
     cancel->setDefault(true);
     cancelButton_ = cancel;

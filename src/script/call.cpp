@@ -1,0 +1,99 @@
+#include "script/call.h"
+
+#include "base/paths.h"
+#include "base/rounding.h"
+
+namespace korvane {
+namespace {
+
+std::vector<ArgumentText> ArgumentsOf(const Statement& statement, std::string_view afterName) {
+    if (!afterName.starts_with('[')) return {};
+    const std::size_t close = FindUnquoted(afterName, "]");
+    const auto arguments =
+        close == afterName.npos ? std::nullopt : SplitArguments(afterName.substr(1, close - 1));
+    if (!arguments) statement.Fail("A bracket or a quote is never closed at line ");
+    return *arguments;
+}
+
+/// What stands before the first `mark`; nothing when that is empty, or there is no mark.
+std::optional<std::string> NameBefore(const std::string& text, char mark) {
+    const std::size_t at = text.find(mark);
+    return at == 0 || at == text.npos ? std::nullopt : std::optional(text.substr(0, at));
+}
+
+}  // namespace
+
+Call::Call(Interpreter& interpreter, const Statement& statement, std::string_view afterName)
+    : interpreter_(interpreter), statement_(statement) {
+    const std::vector<ArgumentText> arguments = ArgumentsOf(statement, afterName);
+    for (int cell = 0; cell < kMaxArguments && cell < std::ssize(arguments); ++cell) {
+        strArgs[cell] = arguments[cell].text;
+        if (!arguments[cell].quoted) Convert(cell);
+    }
+}
+
+/// Each form is tried on what the one before it left.
+void Call::Convert(int cell) {
+    ScriptVariables& variables = interpreter_.variables();
+    std::string& argument = strArgs[cell];
+    if (argument.find_first_of("@$#") == argument.npos) {
+        if (!NamesASpectrum(argument)) SetNumber(cell, variables.Evaluate(argument));
+        return;
+    }
+    if (const auto name = NameBefore(argument, '$')) {
+        if (const tvaripar* variable = variables.Find(*name)) argument = variable->text;
+    }
+    if (argument.starts_with('@')) {
+        argument.erase(0, 1);
+        variables.CreateScriptVar(argument, statement_);
+    }
+    if (const auto name = NameBefore(argument, '#')) {
+        const int index = RoundToInt(variables.Evaluate(argument.substr(name->size() + 1)));
+        const tvaripar* variable = variables.Find(*name);
+        if (!variable) return;
+        if (index < 0 || index >= std::ssize(variable->items)) statement_.Fail(kIndexOutOfRange);
+        SetNumber(cell, variable->items[index]);
+    }
+}
+
+bool Call::NamesASpectrum(const std::string& name) const {
+    return spectra1D().Find(name) || spectra2D().Find(name) || spectra3D().Find(name);
+}
+
+void Call::SetNumber(int cell, double value) {
+    numArgs[cell] = value;
+    strArgs[cell] = NumberText(value);
+}
+
+int Call::rounded(int k) const {
+    return RoundToInt(number(k));
+}
+
+std::string Call::joined(int k) const {
+    std::string whole;
+    for (; k <= kLastListed; ++k) whole += text(k);
+    return whole;
+}
+
+std::string Call::path(int k) const {
+    return NativePath(text(k));
+}
+
+const std::string& Call::resultName(int k) const {
+    if (text(k).empty()) throw OperationError("The result has no name");
+    return text(k);
+}
+
+spectlist& Call::list(double dimension) const {
+    Workspace& workspace = interpreter_.workspace();
+    if (dimension == 1) return workspace.spectra1D;
+    if (dimension == 2) return workspace.spectra2D;
+    if (dimension == 3) return workspace.spectra3D;
+    throw OperationError(Concat("The dimension must be 1, 2 or 3, not ", dimension));
+}
+
+std::string NumberText(double value) {
+    return Localised(FormatGeneral(value));
+}
+
+}  // namespace korvane

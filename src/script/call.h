@@ -1,0 +1,71 @@
+// One call of a command: its arguments, and all that the command may work on.
+#pragma once
+
+#include <array>
+
+#include "script/interpreter.h"
+
+namespace korvane {
+
+/// Arguments count from 1. Each has a number and a text; one that was not given is 0 and empty.
+///
+/// An OperationError that leaves a command is written to the logbook, and the run goes on. Any other
+/// exception halts it.
+class Call {
+public:
+    static constexpr int kMaxArguments = 19;
+    /// Commands that take a list of texts or numbers read it up to this argument.
+    static constexpr int kLastListed = 10;
+
+    /// Converts the arguments. `afterName` is the rest of the statement, from its "[" if it has one.
+    Call(Interpreter& interpreter, const Statement& statement, std::string_view afterName);
+
+    double number(int k) const { return numArgs[k - 1]; }
+    const std::string& text(int k) const { return strArgs[k - 1]; }
+    int rounded(int k) const;
+    /// The texts from k to kLastListed, with nothing between them.
+    std::string joined(int k) const;
+    /// The text as a file's name, with the platform's separators.
+    std::string path(int k) const;
+    /// The text as the name of a result. Throws OperationError when it is empty.
+    const std::string& resultName(int k) const;
+
+    /// Throws OperationError unless the dimension is exactly 1, 2 or 3.
+    spectlist& list(double dimension) const;
+    spectlist& spectra1D() const { return list(1); }
+    spectlist& spectra2D() const { return list(2); }
+    spectlist& spectra3D() const { return list(3); }
+
+    /// The spectrum that argument k names. Throws OperationError when it is absent.
+    spectre& source1D(int k) const { return spectra1D().Get(text(k)); }
+    spectre& source2D(int k) const { return spectra2D().Get(text(k)); }
+    spectre& source3D(int k) const { return spectra3D().Get(text(k)); }
+
+    /// Stores a result under the name that argument k gives.
+    void Store1D(int k, spectre&& result) const { spectra1D().Store(resultName(k), std::move(result)); }
+    void Store2D(int k, spectre&& result) const { spectra2D().Store(resultName(k), std::move(result)); }
+
+    void Log(const std::string& line) const { user().AddLine(line); }
+
+    Interpreter& interpreter() const { return interpreter_; }
+    User& user() const { return interpreter_.workspace().user; }
+    const Statement& statement() const { return statement_; }
+
+private:
+    void Convert(int cell);
+    bool NamesASpectrum(const std::string& name) const;
+    void SetNumber(int cell, double value);
+
+    Interpreter& interpreter_;
+    Statement statement_;
+    std::array<double, kMaxArguments> numArgs{};
+    std::array<std::string, kMaxArguments> strArgs;
+};
+
+/// How a sequence writes a number: 15 digits, with the user's decimal separator.
+std::string NumberText(double value);
+
+/// How every message about the index of an item begins.
+inline constexpr std::string_view kIndexOutOfRange = "The index is out of range at line ";
+
+}  // namespace korvane

@@ -1,0 +1,90 @@
+// Runs sequences, one statement at a time. Whoever owns the interpreter sets the pace by calling Step.
+#pragma once
+
+#include <chrono>
+
+#include "script/preprocess.h"
+#include "script/variables.h"
+#include "spectra/workspace.h"
+
+namespace korvane {
+
+/// What the interpreter asks of its window. While one of these waits, the user may call the interpreter
+/// again.
+class SequenceHost {
+public:
+    virtual ~SequenceHost() = default;
+
+    /// A line of the sequence is about to run.
+    virtual void StatementStarts(const std::string& line) = 0;
+    /// An expression did not compile. The run has been halted, and the expression will count as 0.
+    virtual void Parser1ParserError(const std::string& message) = 0;
+    /// A command has met something doubtful, and goes on once the user has read it.
+    virtual void ShowProblem(const std::string& text) = 0;
+    /// Sleeps until the user has done something, or at most that long. False ends the whole wait.
+    virtual bool WaitForEvents(std::chrono::duration<double> longest) = 0;
+};
+
+enum class RunState {
+    kIdle,
+    kRunning,
+    kHalted,  ///< by `pause` or an error, until Continue
+};
+
+class Interpreter {
+public:
+    Interpreter(Workspace& workspace, SequenceHost& host);
+
+    RunState state() const { return state_; }
+    /// The index of the next statement.
+    int programCounter() const { return programCounter_; }
+
+    /// Replaces the sequence, running or not.
+    void StartRun(Program program);
+    /// Keeps the place, for Continue.
+    void Stop();
+    void Halt();
+    void Continue() { state_ = RunState::kRunning; }
+
+    /// Runs the next statement, or ends the run when there is none. Does nothing unless the state is
+    /// kRunning, nor while another statement is still at work. When it throws, the run is halted on that
+    /// statement.
+    void Step();
+
+    /// Runs one line at once, even inside a delay. A jump is dropped; an error halts the run and is thrown.
+    void RunTyped(std::string_view line);
+
+    /// Returns after that time, or as soon as the run is stopped or replaced.
+    void Delay(double seconds);
+
+    Workspace& workspace() const { return workspace_; }
+    SequenceHost& host() const { return host_; }
+    ScriptVariables& variables() { return variables_; }
+
+private:
+    struct Jump {
+        int label;
+        Statement from;
+    };
+
+    std::optional<Jump> ExecuteStatement(Statement statement);
+    std::optional<Jump> Dispatch(Statement statement);
+    bool Holds(std::string_view condition);
+    std::optional<Jump> Goto(const Statement& statement);
+    void Assign(const Statement& statement, std::size_t equals);
+    void CallCommand(const Statement& statement);
+    int TargetOf(const Jump& jump);
+
+    Workspace& workspace_;
+    SequenceHost& host_;
+    ScriptVariables variables_;
+    Program program_;
+    RunState state_ = RunState::kIdle;
+    int programCounter_ = 0;
+    int statementsAtWork_ = 0;
+    // A statement that waits compares these afterwards, to learn what the user did meanwhile.
+    unsigned starts_ = 0;
+    unsigned stops_ = 0;
+};
+
+}  // namespace korvane

@@ -1,0 +1,53 @@
+#include "spectra/images/markers.h"
+
+#include "base/text.h"
+#include "spectra/axis.h"
+
+namespace korvane {
+namespace {
+
+double HalfStep(const Axis& axis) {
+    if (axis.size() < 2) throw OperationError("A line needs an image of two points at least across it");
+    return std::abs(axis.firstStep()) / 2;
+}
+
+template <typename OnLine>
+spectre Marked(const spectre& image, double value, const OnLine& onLine) {
+    return ImageLike(image, [&](int i, int j) { return onLine(image(i, j)) ? value : 0; });
+}
+
+int PointsBetweenLines(const UniformAxis& axis, double spacing) {
+    const int points = RoundToInt(std::abs(spacing / axis.step));
+    if (points < 1)
+        throw OperationError(Concat("Lines ", spacing, " apart do not fit a step of ", axis.step));
+    return points;
+}
+
+}  // namespace
+
+spectre LineAtX(const spectre& image, double x, double value) {
+    const double reach = HalfStep(Axis::X(image));
+    return Marked(image, value, [=](const spectrepoint& point) { return std::abs(point.x - x) < reach; });
+}
+
+spectre LineAtY(const spectre& image, double y, double value) {
+    const double reach = HalfStep(Axis::Y(image));
+    return Marked(image, value, [=](const spectrepoint& point) { return std::abs(point.y - y) < reach; });
+}
+
+spectre LineBetween(const spectre& image, MapPosition start, MapPosition end, double value) {
+    const double reach = HalfStep(Axis::Y(image));
+    const double slope = (end.y - start.y) / (end.x - start.x);
+    return Marked(image, value, [=](const spectrepoint& point) {
+        const double y = (point.x - start.x) * slope + start.y;
+        return std::abs(point.y - y) < reach && start.x <= point.x && point.x <= end.x;
+    });
+}
+
+spectre GridLines(const UniformAxis& x, double xSpacing, const UniformAxis& y, double ySpacing) {
+    const int kx = PointsBetweenLines(x, xSpacing);
+    const int ky = PointsBetweenLines(y, ySpacing);
+    return ImageOnAxes(x, y, [=](int i, int j) { return i % kx == 0 || j % ky == 0 ? 1 : 0; });
+}
+
+}  // namespace korvane

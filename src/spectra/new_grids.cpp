@@ -1,0 +1,30 @@
+#include "spectra/new_grids.h"
+
+#include <limits>
+
+#include "base/rounding.h"
+#include "base/text.h"
+
+namespace korvane {
+
+void RequirePoints(const spectre& spectrum) {
+    if (spectrum.empty()) throw OperationError(Concat('"', spectrum.name, "\" has no points"));
+}
+
+int PointCount(double count) {
+    const int rounded = RoundToInt(count);
+    if (rounded < 1 || rounded == std::numeric_limits<int>::max())
+        throw OperationError(Concat("The range and the step give ", std::rint(count), " points"));
+    return rounded;
+}
+
+UniformAxis UniformAxis::Spanning(double first, double step, double last) {
+    return {first, step, PointCount(std::rint((last - first) / step) + 1)};
+}
+
+spectre ImageOfTable(const Array2D<double>& values) {
+    return ImageOf(values.nx(), values.ny(),
+                   [&](spectrepoint& point, int i, int j) { point.value = values(i, j); });
+}
+
+}  // namespace korvane

@@ -1,0 +1,61 @@
+// Reflectivity maps from one pair of axes to another.
+//
+//   TiTf  the angles of incidence and exit, in degrees
+//   QxQz  the wavevector transfer, in 1/nm
+//   PiPf  the normal components of the incident and exit wavevectors, in 1/nm
+//   PmPp  their difference and their sum
+//   TOF   the wavelength in Å, and the exit angle in degrees
+//
+// The remaps do not agree on the unit of the angle behind a P. Existing sequences rely on each as it is.
+#pragma once
+
+#include <optional>
+
+#include "spectra/maps/box.h"
+#include "spectra/new_grids.h"
+
+namespace korvane {
+
+/// What a measurement held fixed: the wavelength in nm, or for a TOF map the angle of incidence in degrees.
+struct RemapSetting {
+    explicit RemapSetting(double value);
+
+    double value;
+    double sine;  ///< of the angle
+    double cosine;
+};
+
+/// A remap that interpolates the source on a new grid.
+struct GridRemap {
+    /// Where a point of the result lies in the source.
+    MapPosition (*sourceOf)(MapPosition point, const RemapSetting& setting);
+    const char* axisType;
+    /// Whether it also gives the part of the map that lies above the sample's horizon.
+    bool findsHorizon = false;
+};
+
+extern const GridRemap kTiTfToQxQz;
+extern const GridRemap kQxQzToTiTf;
+extern const GridRemap kQxQzToPiPf;
+extern const GridRemap kQxQzToTof;
+extern const GridRemap kQxQzToPmPp;
+extern const GridRemap kTiTfToPmPp;
+extern const GridRemap kTofToQxQz;
+extern const GridRemap kTofToPiPf;
+extern const GridRemap kTofToPmPp;
+
+struct RemappedMaps {
+    spectre whole;
+    std::optional<spectre> aboveHorizon;  ///< 0 wherever the exit angle is negative
+};
+
+RemappedMaps Remapped(const spectre& source, const GridRemap& remap, double setting, const UniformAxis& x,
+                      const UniformAxis& y);
+
+/// These three keep the values and give them new coordinates. The wavelength is in nm.
+spectre TiTfAsPiPf(const spectre& source, double lambda);
+spectre PiPfAsTiTf(const spectre& source, double lambda);
+/// The source's axes are angles in mrad.
+spectre VrpxAsPiPf(const spectre& source, double lambda);
+
+}  // namespace korvane

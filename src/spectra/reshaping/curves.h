@@ -1,0 +1,28 @@
+// Moving a curve onto another range or step, and splicing two. The step of a curve is taken from its first
+// and last points. What cannot be done throws OperationError.
+#pragma once
+
+#include "spectra/spectre.h"
+
+namespace korvane {
+
+/// The same step from `first` to `last`. Each point takes the value at its x, or at the point before; 0
+/// beyond the curve.
+spectre OnRange(const spectre& curve, double first, double last);
+
+/// The points from xmin to xmax, on a grid of the same step that starts at xmin.
+spectre ExtractedRange(const spectre& curve, double xmin, double xmax);
+
+/// The contents of bins of that width, counted in points of the curve: wider bins hold more. x must increase.
+spectre Rebinned(const spectre& curve, double step);
+
+/// Interpolated at that step.
+spectre ResampledCurve(const spectre& curve, double step);
+
+/// `low` up to x = `splice`, then `high` from there on, but for its first and last points.
+spectre Spliced(const spectre& low, const spectre& high, double splice);
+
+/// Multiplies a curve by x², which shows how compact a scatterer is.
+spectre KratkyPlot(const spectre& curve);
+
+}  // namespace korvane

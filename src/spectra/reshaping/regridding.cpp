@@ -1,0 +1,94 @@
+#include "spectra/reshaping/regridding.h"
+
+#include "base/text.h"
+#include "spectra/interpolation.h"
+#include "spectra/new_grids.h"
+
+namespace korvane {
+namespace {
+
+/// Rounding must not put the last point outside the source, where it would read 0.
+double WithinEnd(const UniformAxis& axis, int index, double end) {
+    return std::abs(axis[index] - end) <= kGridTolerance * axis.step ? end : axis[index];
+}
+
+double SnappedDown(const Axis& axis, double coordinate, char axisName) {
+    if (axis.size() == 1) return axis.first();
+    const double low = MinOf(axis.first(), axis.last());
+    const double step = std::abs(axis.last() - axis.first()) / (axis.size() - 1);
+    const int rank = TruncateToInt((coordinate - low) / step + kGridTolerance);
+    if (rank < 0 || rank >= axis.size()) {
+        throw OperationError(Concat(axisName, " = ", coordinate, " lies outside the axis, which runs from ",
+                                    axis.first(), " to ", axis.last()));
+    }
+    return axis[axis.increasing() ? rank : axis.size() - 1 - rank];
+}
+
+double PlaneMonitor(const spectre& volume, int k, MonitorShare share) {
+    if (share == MonitorShare::kWhole) return volume.monitor;
+    if (share == MonitorShare::kEqual) return volume.monitor / volume.nz();
+    const Axis z = Axis::Z(volume);
+    return volume.monitor * (k > 0 ? z[k] - z[k - 1] : z[0]) / z.last();
+}
+
+}  // namespace
+
+void SetXAxis(spectre& spectrum, double start, double step, const std::string& type) {
+    ForEachPoint(spectrum, [=](spectrepoint& point, int i, int, int) { point.x = i * step + start; });
+    spectrum.typX = type;
+}
+
+void SetYAxis(spectre& spectrum, double start, double step, const std::string& type) {
+    ForEachPoint(spectrum, [=](spectrepoint& point, int, int j, int) { point.y = j * step + start; });
+    spectrum.typY = type;
+}
+
+spectre ResampledImage(const spectre& image, double xStep, double yStep) {
+    RequirePoints(image);
+    const double lastX = image(image.nx() - 1, 0).x;
+    const double lastY = image(0, image.ny() - 1).y;
+    const auto x = UniformAxis::Spanning(image(0, 0).x, xStep, lastX);
+    const auto y = UniformAxis::Spanning(image(0, 0).y, yStep, lastY);
+    const Interpolator2D valueAt(image);
+    return ImageOnAxes(x, y,
+                       [&](int i, int j) { return valueAt(WithinEnd(x, i, lastX), WithinEnd(y, j, lastY)); });
+}
+
+Box SnappedToGrid(const spectre& image, MapPosition corner, MapPosition opposite) {
+    RequirePoints(image);
+    const Axis x = Axis::X(image);
+    const Axis y = Axis::Y(image);
+    return {{SnappedDown(x, corner.x, 'x'), SnappedDown(y, corner.y, 'y')},
+            {SnappedDown(x, opposite.x, 'x'), SnappedDown(y, opposite.y, 'y')}};
+}
+
+spectre SegmentProfile(const spectre& image, MapPosition start, MapPosition end, double step) {
+    const double dx = end.x - start.x;
+    const double dy = end.y - start.y;
+    const int count = UniformAxis::Spanning(0, step, std::sqrt(dx * dx + dy * dy)).size;
+    const Interpolator2D valueAt(image);
+    const auto xAt = [&](int i) { return start.x + i * dx / count; };
+    return CurveOf(count, xAt, [&](int i) { return valueAt(xAt(i), start.y + i * dy / count); });
+}
+
+spectre PlaneOf(const spectre& volume, int k, MonitorShare share) {
+    RequirePoints(volume);
+    if (!volume.Contains(0, 0, k))
+        throw OperationError(Concat('"', volume.name, "\" has only the planes 1 to ", volume.nz()));
+
+    spectre plane = ImageOf(volume.nx(), volume.ny(), [&](spectrepoint& point, int i, int j) {
+        point = volume(i, j, k);
+        point.mon = 1;
+    });
+    plane.header() = {.comment = volume.comment,
+                      .typX = volume.typX,
+                      .typY = volume.typY,
+                      .typZ = volume.typZ,
+                      .monitor = PlaneMonitor(volume, k, share)};
+    for (const spectreparam& param : volume.params) plane.AssignParam(param.name, param.value);
+    plane.AssignParam("lt", volume(0, 0, k).z);
+    plane.AssignParam("NormMoniteur", static_cast<int>(share));
+    return plane;
+}
+
+}  // namespace korvane

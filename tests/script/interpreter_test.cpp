@@ -1,0 +1,112 @@
+#include <utility>
+
+#include "sequence_test.h"
+
+namespace korvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+using Language = SequenceTest;
+
+TEST_F(Language, StatementsAndArguments) {
+    curves.NewSpectrum("Run7", 1);
+    const std::pair<const char*, Texts> cases[] = {
+        {"addcomment[x]", {"10"}},
+        {"n=0\nla:n=n+1; remark\nif n<3 then LA;\nADDCOMMENT[n]", {"3"}},
+        {"goto LB\naddcomment[1]\nLB:addcomment[2]\nLB:addcomment[3]", {"3"}},
+        {"if 2>1 then lambda=4\nif 2>1 then if 3>=3 then addcomment[lambda]", {"4"}},
+        {"if 1<3-2 then addcomment[1]\nif 1 then addcomment[2]", {}},
+        {"x;addcomment[1]\né;\n\n; \"remark\r\naddcomment[]\r\naddcomment", {"", ""}},
+        {R"(addcomment["a=b; [c], then",1/4]; "remark)", {"a=b; [c], then0.25"}},
+        {R"(addcomment["abc" ,2])", {"abc"}},
+        {"addcomment[run7,,1,nobody$]", {"run701nobody$"}},
+        {"addcomment[1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,unknown]", {"12345678910"}},
+        {"s=5\nsetString[@s,\"run \",12]\naddcomment[S$,\"/\",s]\ns=2\naddcomment[@s,s]", {"run 12/0", "s2"}},
+        {"setTab[@t,2,10,20]\nsetTab[@t,0,5]\naddcomment[t#0,t#1,t#2.5,t#1+2]", {"501020"}},
+        {"goto QQ\naddcomment[1]", {"!! goto QQ; goes nowhere: the labels are LA to LZ", "1"}},
+    };
+    for (const auto& [sequence, lines] : cases) EXPECT_EQ(Run(sequence), lines) << sequence;
+}
+
+TEST_F(Language, TruthTable) {
+    const std::pair<std::string, std::string> cases[] = {{">=", "=>"},  {">", ">"},  {"<>", "<>"},
+                                                         {"<=", "<=?"}, {"<", "<?"}, {"=", "=?"}};
+    for (const auto& [sign, expected] : cases) {
+        std::string held;
+        for (const auto& [left, mark] : {std::pair{"0", "<"}, {"1", "="}, {"2", ">"}, {"0/0", "?"}}) {
+            if (!Run(Concat("if ", left, sign, "1 then addcomment")).empty()) held += mark;
+        }
+        EXPECT_EQ(held, expected) << sign;
+    }
+}
+
+TEST_F(Language, AFaultHaltsTheRunOnItsStatement) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"LA:", "fonction non valide à la ligne 1:;"},
+        {"if 1=1 then nothing[1]", "fonction non valide à la ligne 1:nothing[1];"},
+        {"x = 3", "variable non valide à la ligne 1:x = 3;"},
+        {"=3", "variable non valide à la ligne 1:=3;"},
+        {"addcomment[@2x]", "variable non valide à la ligne 1:"},
+        {"if x>1 LB", "if sans then1:if x>1 LB;"},
+        {"goto LQ", "LQ is defined nowhere"},
+        {"if 1=1 then lq", "LQ is defined nowhere"},
+        {"addcomment[1", "never closed"},
+        {"addcomment[\"a];", "never closed"},
+        {"addcomment[t#1]", "out of range"},
+        {"addcomment[t#0/0]", "out of range"},
+        {"setTab[@t,-1,5]", "out of range"},
+        {"setString[t,\"a\"]", "@ variable"},
+    };
+    for (const auto& [line, message] : cases) {
+        EXPECT_THAT([&] { Run(Concat("setTab[@t,0,1]\n", line)); }, FailsWith<EvarError>(message)) << line;
+        EXPECT_EQ(interpreter.state(), RunState::kHalted) << line;
+        EXPECT_EQ(interpreter.programCounter(), 1) << line;
+    }
+}
+
+TEST_F(Language, ABadExpressionCountsAsZeroAndAHaltLastsUntilContinue) {
+    EXPECT_THAT(Run("openVELM[\"\",2*]\n;\n;\naddcomment[1]\npause\naddcomment[2]"),
+                ElementsAre(HasSubstr("VM0000.dat")));
+    EXPECT_THAT(std::exchange(boxes, {}), ElementsAre(StartsWith("Error parsing expression")));
+    interpreter.RunTyped("delay[0]");
+    interpreter.RunTyped("goto LA");
+    EXPECT_EQ(interpreter.state(), RunState::kHalted);
+
+    interpreter.Continue();
+    EXPECT_THAT(Finish(), ElementsAre("1"));
+    interpreter.Stop();
+    interpreter.Continue();
+    EXPECT_THAT(Finish(), ElementsAre("2"));
+    EXPECT_EQ(started.size(), 4U) << "comments take no step";
+    EXPECT_EQ(interpreter.state(), RunState::kIdle);
+}
+
+TEST_F(Language, WhatTheUserDoesDuringADelay) {
+    const std::string sequence = "delay[1e300]\naddcomment[\"old\"]";
+    whileWaiting = [&] {
+        interpreter.Step();
+        interpreter.RunTyped("addcomment[\"typed\"]");
+        interpreter.Stop();
+    };
+    EXPECT_THAT(Run(sequence), ElementsAre("typed"));
+    EXPECT_EQ(interpreter.programCounter(), 1);
+
+    whileWaiting = [&] { interpreter.StartRun(Preprocess("addcomment[\"new\"]", "")); };
+    EXPECT_THAT(Run(sequence), ElementsAre("new"));
+}
+
+TEST_F(Language, IncludesNestAndMayNotLoop) {
+    std::filesystem::create_directory("sub");
+    WriteBytes("outer.seq", "inc=sub\\inner; remark\r\ninc=sub/inner\r\nLB:addcomment[n,\"\xE9\"]");
+    WriteBytes("sub/inner.seq", "n=n+1");
+    EXPECT_THAT(Run("inc=outer;\nn=n*10\nif n<100 then LB"), ElementsAre("2é", "20é"));
+
+    WriteBytes("sub/inner.seq", "inc=outer");
+    EXPECT_THAT([&] { Run("inc=outer"); }, FailsWith<FileError>("outer.seq: includes itself"));
+    EXPECT_THAT([&] { Run("inc=absent"); }, FailsWith<FileError>("absent.seq"));
+}
+
+}  // namespace
+}  // namespace korvane

@@ -1,0 +1,196 @@
+#include <cmath>
+#include <utility>
+
+#include "sequence_test.h"
+
+namespace korvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+using Numbers = std::vector<double>;
+using Commands = SequenceTest;
+
+double TensAndUnits(int i, int j) {
+    return 10 * i + j;
+}
+
+TEST_F(Commands, ArithmeticUnderAllItsNames) {
+    const std::pair<std::string, Numbers> cases[] = {{"add%[A,B", {11, 0}},      {"sub%[A,B", {7, 8}},
+                                                     {"mult%[A,B", {18, -16}},   {"div%[A,B", {4.5, -1}},
+                                                     {"scalAdd%[2,A", {11, 6}},  {"scalSub%[2,A", {7, 2}},
+                                                     {"scalMult%[2,A", {18, 8}}, {"scalDiv%[2,A", {4.5, 2}}};
+    for (const auto& [list, dimension] : {std::pair{&curves, "1D"}, {&images, "2D"}}) {
+        list->Store("A", Curve({9, 4}));
+        list->Store("B", Curve({2, -4}));
+        for (const char* infix : {"", "Spectre"}) {
+            for (auto [call, expected] : cases) {
+                Do(call.replace(call.find('%'), 1, Concat(infix, dimension)) + ",\"R\"]");
+                EXPECT_EQ(ValuesOf(list->Get("R")), expected) << call;
+                Do(Concat("del", infix, dimension, "[R]"));
+                EXPECT_FALSE(list->Find("R"));
+            }
+        }
+        Do(Concat("sqrt", dimension, "[A,A]\npos", dimension, "[B,B]"));
+        EXPECT_THAT(ValuesOf(list->Get("A")), ElementsAre(3, 2));
+        EXPECT_THAT(ValuesOf(list->Get("B")), ElementsAre(2, 0));
+    }
+    images.Store("image", Curve({-1}));
+    Do("pos1D[image,image]");
+    EXPECT_THAT(ValuesOf(images.Get("image")), ElementsAre(0));
+}
+
+TEST_F(Commands, MakeAndFillSpectra) {
+    EXPECT_THAT(Run(R"(addspectre[3,"V",1.5,2.5,1]
+addpt[3,V,1,2,3,4,5]
+SetExpCond[3,V,"T",300]
+SetComment[3,V,"run ",7]
+add3D[V,V,"W"]
+IntegraleSpectre3D[W]
+addspectre[1,"C",2,1,1]
+addpoint1D[C,7,8,9]
+addpoint1D[C,1,1,1]
+addpt[1.2,C,1,1,1,1,1])"),
+                ElementsAre("8", HasSubstr("no room"), StartsWith("!! addpt : The dimension")));
+    const spectre& volume = volumes.Get("V");
+    EXPECT_EQ(SizesText(volume), "2 × 2");
+    EXPECT_EQ(volume(1), (spectrepoint{.mon = 5, .x = 1, .y = 2, .z = 3, .value = 4}));
+    EXPECT_THAT(volume.params, ElementsAre(spectreparam{"T", 300}));
+    EXPECT_EQ(volume.comment, "run 7");
+    EXPECT_EQ(curves.Get("C")(1), (spectrepoint{.mon = 9, .x = 7, .value = 8}));
+    Do("clearspectre[1,C]");
+    EXPECT_THAT(ValuesOf(curves.Get("C")), ElementsAre(0, 0));
+}
+
+TEST_F(Commands, CurvesFromCurvesAndImages) {
+    curves.Store("A", Curve({1, 2, 4, 8, 16}, {0, 0.1, 0.2, 0.3, 0.4}));
+    curves.Store("B", Curve({10, 20, 30, 40, 50}, {0.2, 0.3, 0.4, 0.5, 0.6}));
+    curves.Store("peak", Curve({1e30, 1, 2, 3, NAN, 4, 5, 6}));
+    images.Store("M", Image(3, 2, TensAndUnits));
+    const struct {
+        std::string call;
+        Numbers x;
+        Numbers values;
+    } cases[] = {
+        {"Smooth1D[A,4", {0, 0.1, 0.2, 0.3, 0.4}, {1, 2, 6.2, 8, 16}},
+        {"Smooth1D[A,2", {0, 0.1, 0.2, 0.3, 0.4}, {1, 2, 4, 8, 16}},
+        {"Smooth1D[peak,3", {0, 1, 2, 3, 4, 5, 6, 7}, {1e30, 1e30 / 3, 2, NAN, NAN, NAN, 5, 6}},
+        {"resize1D[A,-0.1,0.5", {-0.1, 0, 0.1, 0.2, 0.3, 0.4, 0.5}, {0, 1, 2, 4, 8, 16, 0}},
+        {"resize1D[A,0.3,0.5", {0.3, 0.4, 0.5}, {8, 16, 0}},
+        {"extract1D[A,0.3,0.5", {0.3, 0.4, 0.5}, {8, 16, 0}},
+        {"resample1D[A,0.16", {0, 0.16}, {1.6, 0.4 + 3 + 1.6}},
+        {"Resample[A,0.15", {0, 0.15, 0.3, 0.45}, {1, 3, 8, 16}},
+        {"Raboutage[A,B,0.2", {0, 0.1, 0.2, 0.3, 0.4, 0.5}, {1, 2, 4, 20, 30, 40}},
+        {"Raboutage[A,B,9", {0, 0.1, 0.2, 0.3, 0.4}, {1, 2, 4, 8, 16}},
+        {"Cut[M,0,0,2,1,sqrt(5)", {0, 1}, {0, 10.5}},
+        {"ProjH[M,1,5", {0, 1, 2}, {1, 11, 21}},
+        {"ProjV[M,1,5", {0, 1}, {30, 32}},
+        {"ConvertL2Q[B,30",
+         {M_PI / 0.3, M_PI / 0.25, M_PI / 0.2, M_PI / 0.15, M_PI / 0.1},
+         {50, 40, 30, 20, 10}},
+    };
+    for (const auto& [call, x, values] : cases) {
+        Do(call + ",\"R\"]");
+        EXPECT_THAT(XOf(curves.Get("R")), Near(x)) << call;
+        EXPECT_THAT(ValuesOf(curves.Get("R")), Near(values)) << call;
+    }
+}
+
+TEST_F(Commands, SmoothingAnImageIsTheMeanOverASquare) {
+    const spectre source = Image(23, 70, [](int i, int j) { return std::sin(i * j + i); });
+    images.Store("M", spectre(source));
+    Do("Smooth2D[M,6,M]");
+    const auto mean = [&](int i, int j) {
+        if (i < 2 || j < 2 || i > 20 || j > 67) return source(i, j).value;
+        double sum = 0;
+        for (int n = 0; n < 25; ++n) sum += source(i - 2 + n / 5, j - 2 + n % 5).value;
+        return sum / 25;
+    };
+    EXPECT_THAT(ValuesOf(images.Get("M")), Near(ValuesOf(Image(23, 70, mean))));
+}
+
+TEST_F(Commands, SumsAndTheirReports) {
+    images.Store("Map", Image(3, 2, TensAndUnits));
+    curves.Store("A", Curve({1, 2, 4}));
+    EXPECT_THAT(Run(R"(IntegraleSpectre1D[A,1,2,"total"]
+IntegraleSpectre2D[Map,1,0,2,0]
+Barycentre2D[MAP]
+NormMoniSpectre2D[1000,Map,"N"]
+NormMoniSpectre2D[1000,"D","N"]
+SANSsum["D","R"]
+SANSsum[Map,"R","mask",1,1,2,6,1,10])"),
+                ElementsAre("30", "barycentre Map : X0=1.63492063492063 Y0=0.523809523809524",
+                            "!! echec normalisation :Map moniteur nul",
+                            "!! echec normalisation :D non trouvé", "!! echec Somme DNPA : D non trouvé",
+                            "Somme DNPA :Map dans R", "!!ATTENTION : masque mask non trouvé "));
+    EXPECT_EQ(Variable("total"), 6);
+}
+
+TEST_F(Commands, ImagesGrowByRowsAndColumns) {
+    curves.Store("A", Curve({1, 2}, {5, 6})).typX = "q";
+    curves.Store("short", Curve({3}, {5}));
+    Do("Convert1Dto2Dcol[A,\"C\"]\nConvert1Dto2DrowY[A,\"R\",0.5,\"T\"]\nappendRowY[R,A,0.7]");
+    EXPECT_EQ(images.Get("C").typY, "q");
+    EXPECT_EQ(images.Get("R").typY, "T");
+
+    Do("appendCol[C,A]\nappendCol[C,short]\nappendRow[R,short]");
+    EXPECT_EQ(std::exchange(boxes, {}), Texts(2, "Spectra sizes are not compatible!"));
+    EXPECT_THAT(XOf(images.Get("C")), ElementsAre(0, 0, 1, 1, 2, 2));
+    EXPECT_THAT(YOf(images.Get("C")), ElementsAre(5, 6, 5, 6, 5, 6));
+    EXPECT_THAT(ValuesOf(images.Get("C")), ElementsAre(1, 2, 1, 2, 3, 0));
+    EXPECT_THAT(XOf(images.Get("R")), ElementsAre(5, 5, 5, 6, 6, 6));
+    EXPECT_THAT(YOf(images.Get("R")), ElementsAre(0.5, 0.7, 2, 0.5, 0.7, 2));
+    EXPECT_THAT(ValuesOf(images.Get("R")), ElementsAre(1, 1, 3, 2, 2, 0));
+    EXPECT_EQ(images.Get("R").typY, "raw");
+}
+
+TEST_F(Commands, MergedImagesKeepTrueCoordinatesInTheirGaps) {
+    images.Store("A", Image(2, 2, [](int, int) { return 1; }));
+    images.Store("B", Image(2, 2, [](int, int) { return 2; }));
+    Do("setX2D[A,10,2,\"q\"]\nsetX2D[B,12,2]\nsetY2D[A,0,-1]\nsetY2D[B,-1,-1]\nconcat2D[A,B,A]");
+    EXPECT_THAT(std::exchange(boxes, {}), ElementsAre("X coordinate types not compatible"));
+    EXPECT_THAT(ValuesOf(images.Get("A")), ElementsAre(1, 1, 0, 1, 2, 2, 0, 2, 2));
+    EXPECT_THAT(XOf(images.Get("A")), ElementsAre(10, 10, 10, 12, 12, 12, 14, 14, 14));
+    EXPECT_THAT(YOf(images.Get("A")), ElementsAre(0, -1, -2, 0, -1, -2, 0, -1, -2));
+}
+
+TEST_F(Commands, PiecesAndOtherGridsOfAnImage) {
+    spectre& image = images.Store("M", Image(4, 4, TensAndUnits));
+    for (spectrepoint& point : image.data()) point.x /= 10;
+    Do("Resample2D[M,0.1,1.5,\"R\"]\nsetY2D[M,3,-1]\nextract2D[M,0.19,0.2,0.5,1,\"E\"]");
+    EXPECT_THAT(ValuesOf(images.Get("R")), Near({0, 1.5, 3, 10, 11.5, 13, 20, 21.5, 23, 30, 31.5, 33}));
+    EXPECT_THAT(ValuesOf(images.Get("E")), ElementsAre(13, 12, 23, 22));
+    EXPECT_THAT(Run("extract2D[M,0,5,0,1,E]"), ElementsAre(HasSubstr("x = 5 lies outside")));
+}
+
+TEST_F(Commands, APlaneTakesItsShareOfTheMonitor) {
+    spectre& volume = volumes.NewSpectrum("V", 1, 1, 3);
+    volume.monitor = 60;
+    volume.AssignParam("T", 4);
+    for (int k = 0; k < 3; ++k) volume(0, 0, k) = {.mon = 9, .z = 1.0 + k * k, .value = 1.0 + k};
+    for (const auto& [arguments, monitor, mode] : {std::tuple{"3", 60, 0.0},
+                                                   {"1,\"norm/inter\"", 12, 2},
+                                                   {"3,\"norm/nombre\"", 20, 1},
+                                                   {"3,\"norm/inter\"", 36, 2}}) {
+        Do(Concat("Spectre3DTo2D[V,\"R\",", arguments, "]"));
+        EXPECT_EQ(images.Get("R").monitor, monitor) << arguments;
+        EXPECT_EQ(images.Get("R").params.back(), (spectreparam{"NormMoniteur", mode}));
+    }
+    EXPECT_EQ(images.Get("R")(0), (spectrepoint{.mon = 1, .z = 5, .value = 3}));
+    EXPECT_THAT(images.Get("R").params, ElementsAre(spectreparam{"T", 4}, spectreparam{"lt", 5}, testing::_));
+}
+
+TEST_F(Commands, TimeChannelsAndKratky) {
+    curves.Store("T", Curve({3, 5}));
+    Do("SetTOFaxisQz[T,10,5,30]\nSetTOFaxisLambda[T,10,5,\"lambda\"]");
+    EXPECT_THAT(XOf(curves.Get("T")), Near({0.00295, 0.00885}));
+    EXPECT_THAT(XOf(curves.Get("T_Q")), Near({2 * M_PI / 0.000885, 2 * M_PI / 0.000295}, 1e-8));
+    EXPECT_THAT(ValuesOf(curves.Get("T_Q")), ElementsAre(5, 3));
+    EXPECT_EQ(curves.Get("T_Q").typX, "30");
+    Do("setX1D[T,2,1]\nKratky[T]");
+    EXPECT_THAT(ValuesOf(curves.Get("Tk")), ElementsAre(12, 45));
+}
+
+}  // namespace
+}  // namespace korvane

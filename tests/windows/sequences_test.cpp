@@ -1,0 +1,140 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QSettings>
+
+#include "support/workbench_test.h"
+#include "windows/sequences/interpreter_form.h"
+#include "windows/sequences/list_forms.h"
+
+namespace korvane {
+namespace {
+
+using testing::ElementsAre;
+
+class Sequences : public WorkbenchTest {
+protected:
+    void Execute(const QString& text) {
+        editor.setPlainText(text);
+        Click(form, "ScriptExecuteButton");
+    }
+
+    /// Fires the timer, if it is on, without waiting for it.
+    void Tick(int count = 1) {
+        while (count-- > 0 && timer.isActive()) QMetaObject::invokeMethod(&timer, "timeout");
+    }
+
+    QString Status() { return Find<QLabel>(form, "ScriptStatus").text(); }
+
+    Tinterpreteurform& form = workbench().form<Tinterpreteurform>();
+    QTimer& timer = Find<QTimer>(form, "Timer1");
+    QPlainTextEdit& editor = Find<QPlainTextEdit>(form, "editor");
+    QSpinBox& page = Find<QSpinBox>(form, "pageSelector");
+};
+
+TEST_F(Sequences, RunsPausesStopsAndContinues) {
+    QSettings().setValue("SequenceFolder", QString::fromStdString(folder.path()));
+    WriteBytes("part.seq", "addcomment[1]\npause");
+    Execute("inc=part\naddcomment[2]\naddcomment[3]");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !timer.isActive(); }));
+    EXPECT_EQ(LogLines().back(), "1");
+    EXPECT_EQ(form.windowTitle(), "séq : pause;");
+    EXPECT_EQ(Status(), "Running...");
+
+    Click(form, "ContinueButton");
+    Tick();
+    Click(form, "ScriptStopButton");
+    Tick();
+    EXPECT_EQ(LogLines().back(), "2");
+    EXPECT_EQ(Status(), "Paused");
+
+    Click(form, "ContinueButton");
+    Tick(2);
+    EXPECT_EQ(LogLines().back(), "3");
+    EXPECT_EQ(form.windowTitle(), "pas de séquence en cours");
+    EXPECT_FALSE(timer.isActive());
+}
+
+TEST_F(Sequences, ErrorsAreShownOnceAndHalt) {
+    Execute("x=1+\nnothing");
+    Tick(3);
+    EXPECT_THAT(dialogs.TakeMessages(), ElementsAre("erreur"));
+    Click(form, "ContinueButton");
+    Tick(3);
+    EXPECT_THAT(dialogs.TakeMessages(), ElementsAre("fonction non valide à la ligne 1:nothing;"));
+}
+
+TEST_F(Sequences, ADelayEndsByItselfOrOnStop) {
+    Execute("delay[0.01]\ndelay[1e300]");
+    Tick();
+    QTimer::singleShot(10, &form, [&] { Click(form, "ScriptStopButton"); });
+    Tick();
+    EXPECT_EQ(Status(), "Paused");
+}
+
+TEST_F(Sequences, TheListsFollowTheCommandBoxAndTheSelection) {
+    Enter(form, "Edit1", "aa=1/2");
+    EXPECT_EQ(Find<QLineEdit>(form, "Edit1").text(), "aa=1/2;");
+    editor.setPlainText("a=1\naa=aa*3\naa=aa+1");
+    editor.moveCursor(QTextCursor::Down);
+    editor.moveCursor(QTextCursor::End, QTextCursor::KeepAnchor);
+    Click(form, "ScriptExecuteSelectionButton");
+    Tick(3);
+
+    Click(form, "suividevariable1");
+    auto& variables = Find<QTableWidget>(workbench().form<TVariablesListeForm>(), "StringGrid1");
+    EXPECT_TRUE(variables.isVisible());
+    ASSERT_EQ(variables.rowCount(), 20);
+    EXPECT_EQ(variables.item(0, 1)->text() + variables.item(1, 0)->text() + variables.item(1, 1)->text(),
+              "0AA2.5");
+    Click(form, "variables1");
+    EXPECT_FALSE(variables.isVisible());
+
+    Click(form, "fonctions1");
+    auto& functions = Find<QTableWidget>(workbench().form<Tfunctionslisteform>(), "StringGrid1");
+    ASSERT_EQ(functions.rowCount(), 103);
+    EXPECT_EQ(functions.item(9, 1)->text(), "POWER");
+}
+
+TEST_F(Sequences, EachPageKeepsItsTextAndItsFile) {
+    dialogs.WillChooseFile(WriteBytes(folder / "run.test.seq", "one\r\n"));
+    Click(form, "Ouvrir");
+    editor.insertPlainText("zero\n");
+    Click(form, "Nouveau");
+    EXPECT_EQ(page.value(), 11);
+    editor.setPlainText("two");
+    dialogs.WillChooseFile(folder / "second");
+    Click(form, "Enregistrer");
+    EXPECT_EQ(ReadBytes("second.seq"), "two\r\n");
+
+    page.setValue(1);
+    EXPECT_EQ(Find<QLabel>(form, "pageName").text(), "run");
+    dialogs.WillChooseFile(folder / "second.seq");
+    Click(form, "Inserer");
+    Click(form, "Enregistrer");
+    EXPECT_EQ(ReadBytes("run.test.seq"), "two\r\nzero\r\none\r\n");
+    Click(form, "SauverTout");
+    EXPECT_THAT(
+        QApplication::clipboard()->text().toStdString(),
+        testing::AllOf(testing::StartsWith(" \nFichier 1 : " + folder / "run.test.seq\n \ntwo\nzero\none\n"),
+                       testing::EndsWith("second.seq\n \ntwo\n")));
+
+    Click(form, "EffacerTout");
+    page.setValue(11);
+    EXPECT_EQ(editor.toPlainText(), "");
+}
+
+TEST_F(Sequences, FindWrapsAroundAndGivesUp) {
+    editor.setPlainText("é Run\nrun");
+    Click(form, "Chercher");
+    Type(form, "FindText", "RUN");
+    for (const int start : {2, 6, 2}) {
+        Click(form, "FindNext");
+        EXPECT_EQ(editor.textCursor().selectionStart(), start);
+    }
+    Enter(form, "FindText", "walk");
+    EXPECT_THAT(dialogs.TakeMessages(), ElementsAre("Chaîne non trouvée"));
+    EXPECT_FALSE(Find(form, "FindDialog").isVisible());
+}
+
+}  // namespace
+}  // namespace korvane
