@@ -1,5 +1,3 @@
-#include <numeric>
-
 #include "plot/scene/volume_meshes.h"
 
 namespace korvane {
@@ -12,18 +10,12 @@ constexpr int kMostNodes = 512;
 
 using Cell = std::array<int, 3>;
 
-/// The planes through the cut point divide the block into up to eight cells, each kept or taken away.
+/// The planes through the cut point divide the block into up to eight cells, of which one is taken away.
 class BlockMesher {
 public:
     BlockMesher(const ValueGrid& volume, const Scene& scene, const Block& block, const Scale& values)
-        : volume_(volume), scene_(scene), block_(block), values_(values) {
-        for (int axis = 0; axis < 3; ++axis) {
-            const auto [low, high] = block.RangeIn(volume, axis);
-            const double cut = block.cutPoint[axis];
-            if (low <= high)
-                planes_[axis] =
-                    low < cut && cut < high ? std::vector{low, cut, high} : std::vector{low, high};
-        }
+        : volume_(volume), scene_(scene), values_(values) {
+        for (int axis = 0; axis < 3; ++axis) Divide(block, axis);
     }
 
     void AddTo(Mesh& mesh) const {
@@ -40,16 +32,29 @@ private:
         return cell;
     }
 
+    /// A cut at the far end leaves a cell of no thickness, so that the plot shows that plane and is not
+    /// empty.
+    void Divide(const Block& block, int axis) {
+        const auto [low, high] = block.RangeIn(volume_, axis);
+        if (!(low <= high)) return;
+        planes_[axis] = {low, high};
+        if (block.cut == CutStyle::kNotCut) return;
+        if (axis == static_cast<int>(block.cut) - static_cast<int>(CutStyle::kAlongX)) {
+            openCell_[axis] = 0;
+            return;
+        }
+        const double cut = block.cutPoint[axis];
+        const bool openAbove = block.openCorner[axis] >= block.farCorner[axis];
+        if (!(openAbove ? cut < high : cut > low)) return;
+        planes_[axis] = {low, std::clamp(cut, low, high), high};
+        openCell_[axis] = openAbove ? 1 : 0;
+    }
+
     bool Kept(const Cell& cell) const {
-        bool taken = block_.cut != CutStyle::kNotCut;
         for (int axis = 0; axis < 3; ++axis) {
             if (cell[axis] < 0 || cell[axis] + 1 >= std::ssize(planes_[axis])) return false;
-            if (axis == static_cast<int>(block_.cut) - static_cast<int>(CutStyle::kAlongX)) continue;
-            const double middle = std::midpoint(planes_[axis][cell[axis]], planes_[axis][cell[axis] + 1]);
-            const bool openAbove = block_.openCorner[axis] >= block_.farCorner[axis];
-            taken = taken && (openAbove ? middle >= block_.cutPoint[axis] : middle <= block_.cutPoint[axis]);
         }
-        return !taken;
+        return cell != openCell_;
     }
 
     /// The faces and edges that start at a cell's lowest corner.
@@ -112,9 +117,9 @@ private:
 
     const ValueGrid& volume_;
     const Scene& scene_;
-    const Block& block_;
     const Scale& values_;
     std::array<std::vector<double>, 3> planes_;
+    Cell openCell_{-1, -1, -1};
 };
 
 }  // namespace

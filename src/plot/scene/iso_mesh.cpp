@@ -10,6 +10,7 @@ namespace {
 constexpr QRgb kSurfaceColour = qRgb(0x80, 0x80, 0x80);
 /// Along each axis. It bounds the memory that a noisy volume takes.
 constexpr int kMostNodes = 160;
+constexpr int kMostNodesInDraft = 40;
 constexpr double kLightAzimuth = 30;
 constexpr double kLightHeight = 40;
 constexpr double kShadeInShadow = -0.65;
@@ -20,46 +21,60 @@ using Node = std::array<int, 3>;
 
 class IsoMesher {
 public:
-    IsoMesher(const ValueGrid& volume, const Scene& scene, const Block& block, double level)
+    IsoMesher(const ValueGrid& volume, const Scene& scene, const Block& block, double level, int mostNodes)
         : volume_(volume),
           camera_(scene.camera),
           level_(level),
           light_(camera_.LightDirection(kLightAzimuth, kLightHeight)) {
         for (int axis = 0; axis < 3; ++axis)
-            ChooseNodes(axis, block.RangeIn(volume, axis), scene.scales[axis]);
+            ChooseNodes(axis, block.RangeIn(volume, axis), scene.scales[axis], mostNodes);
     }
 
     void AddTo(Mesh& mesh) {
         vertexOf_.resize(indices_[0].size() * indices_[1].size() * indices_[2].size());
         std::vector<std::vector<Crossing>> slabs(indices_[0].size());
-        ParallelFor(size(0) - 1, kCellCost * size(1) * size(2),
-                    [&](int i) { slabs[i] = CrossingsOfSlab(i); });
-        for (const std::vector<Crossing>& slab : slabs) {
-            for (const Crossing& crossing : slab) {
-                VertexOf(crossing.cell) = mesh.AddVertex(crossing.at, 0, crossing.shade);
-                for (int axis = 0; axis < 3; ++axis) AddQuadAround(mesh, crossing, axis);
+        const std::size_t slabCost = kCellCost * size(1) * size(2);
+        ParallelFor(size(0) - 1, slabCost, [&](int i) { slabs[i] = CrossingsOfSlab(i); });
+        std::vector<int> firstVertex{0};
+        for (const auto& slab : slabs)
+            firstVertex.push_back(firstVertex.back() + static_cast<int>(slab.size()));
+
+        mesh.vertices.resize(firstVertex.back());
+        ParallelFor(size(0), slabCost, [&](int i) {
+            for (int vertex = firstVertex[i]; const Crossing& crossing : slabs[i]) {
+                mesh.vertices[vertex] = crossing.vertex;
+                VertexOf(crossing.cell) = vertex++;
             }
-        }
+        });
+        std::vector<Mesh> parts(slabs.size(), Mesh(mesh.colours));
+        ParallelFor(size(0), slabCost, [&](int i) {
+            for (const Crossing& crossing : slabs[i]) {
+                for (int axis = 0; axis < 3; ++axis) AddQuadAround(parts[i], crossing, axis);
+            }
+        });
+        // Each vertex brings three quads at most.
+        mesh.triangles.reserve(6 * mesh.vertices.size());
+        for (const Mesh& part : parts)
+            mesh.triangles.insert(mesh.triangles.end(), part.triangles.begin(), part.triangles.end());
     }
 
 private:
     struct Crossing {
         Node cell;
         unsigned cornersAbove;  // One bit for each; a corner's number has one bit for each axis.
-        Projected at;
-        double shade;
+        MeshVertex vertex;
     };
 
     int size(int axis) const { return static_cast<int>(indices_[axis].size()); }
     int& VertexOf(const Node& cell) { return vertexOf_[(cell[0] * size(1) + cell[1]) * size(2) + cell[2]]; }
 
-    void ChooseNodes(int axis, ValueRange range, const Scale& scale) {
+    void ChooseNodes(int axis, ValueRange range, const Scale& scale, int most) {
         const Axis& grid = volume_.axis(axis);
         std::vector<int> inside;
         for (int index = 0; index < grid.size(); ++index) {
             if (range.min <= grid[index] && grid[index] <= range.max) inside.push_back(index);
         }
-        for (std::size_t n = 0; n < inside.size(); n += (inside.size() - 1) / kMostNodes + 1) {
+        for (std::size_t n = 0; n < inside.size(); n += (inside.size() - 1) / most + 1) {
             indices_[axis].push_back(inside[n]);
             places_[axis].push_back(scale.PlaceOf(grid[inside[n]]));
         }
@@ -107,10 +122,10 @@ private:
             gradient[axis] /= step;
         }
         const double lit = MaxOf(camera_.Illumination(gradient, light_, true), 0);
-        return {cell, above, camera_.Project(place), kShadeInShadow + kShadePerCosine * lit};
+        return {cell, above, VertexAt(camera_.Project(place), 0, kShadeInShadow + kShadePerCosine * lit)};
     }
 
-    /// For the edge that starts at the cell's first corner, whose other three cells have come before.
+    /// For the edge that starts at the cell's first corner.
     void AddQuadAround(Mesh& mesh, const Crossing& crossing, int axis) {
         const int u = (axis + 1) % 3;
         const int v = (axis + 2) % 3;
@@ -136,9 +151,9 @@ private:
 
 }  // namespace
 
-Mesh IsoMesh(const ValueGrid& volume, const Scene& scene, const Block& block, double level) {
+Mesh IsoMesh(const ValueGrid& volume, const Scene& scene, const Block& block, double level, bool draft) {
     Mesh mesh{ColorBands(kSurfaceColour)};
-    IsoMesher(volume, scene, block, level).AddTo(mesh);
+    IsoMesher(volume, scene, block, level, draft ? kMostNodesInDraft : kMostNodes).AddTo(mesh);
     return mesh;
 }
 

@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kStripWidth = 32;
 constexpr std::size_t kStripCost = 1 << 20;
+constexpr std::size_t kSortingCost = 4;
 constexpr int kNothing = -1;
 constexpr int kLine = -2;
 /// Triangles step back by their slope, up to this one, so that they do not hide the lines that lie on them.
@@ -17,7 +18,9 @@ constexpr float kSteepestRetreat = 6;
 
 /// The first dot whose middle is at or beyond the coordinate, kept between two limits.
 int FirstDot(float coordinate, int low, int high) {
-    const float within = std::clamp(coordinate - 0.5F, static_cast<float>(low), static_cast<float>(high));
+    // In this order, NaN gives the lower limit.
+    const float within =
+        std::min(std::max(static_cast<float>(low), coordinate - 0.5F), static_cast<float>(high));
     const int whole = TruncateToInt(within);
     return whole + (static_cast<float>(whole) < within);
 }
@@ -30,6 +33,9 @@ float YAt(const MeshVertex& left, const MeshVertex& right, float x) {
 float Area(float x, float y, const MeshVertex& b, const MeshVertex& c) {
     return (b.x - x) * (c.y - y) - (c.x - x) * (b.y - y);
 }
+
+/// For each strip, the numbers of those shapes of one batch that touch it.
+using Batch = std::vector<std::vector<int>>;
 
 /// The mesh in the dots of the picture, with the triangles and lines that touch each strip.
 struct PlacedMesh {
@@ -47,31 +53,36 @@ struct PlacedMesh {
         linesOf = SortIntoStrips(mesh.lines, lineRadius);
     }
 
-    template <typename Shape>
-    std::vector<std::vector<int>> SortIntoStrips(const std::vector<Shape>& shapes, float margin) const {
-        std::vector<std::vector<int>> strips((dots.width() + kStripWidth - 1) / kStripWidth);
-        for (int number = 0; number < std::ssize(shapes); ++number) {
-            float left = vertices[shapes[number][0]].x;
-            float right = left;
-            for (const int corner : shapes[number]) {
-                left = std::min(left, vertices[corner].x);
-                right = std::max(right, vertices[corner].x);
-            }
-            const int first = FirstDot(left - margin, 0, dots.width());
-            const int end = FirstDot(right + margin, 0, dots.width());
-            for (int strip = first / kStripWidth; first < end && strip * kStripWidth < end; ++strip) {
-                strips[strip].push_back(number);
-            }
-        }
-        return strips;
+    int stripCount() const { return (dots.width() + kStripWidth - 1) / kStripWidth; }
+
+    template <typename Shapes>
+    std::vector<Batch> SortIntoStrips(const Shapes& shapes, float margin) const {
+        return ParallelPartials(
+            shapes.size(), kSortingCost, [&](std::size_t firstShape, std::size_t endShape) {
+                Batch strips(stripCount());
+                for (std::size_t number = firstShape; number < endShape; ++number) {
+                    float left = vertices[shapes[number][0]].x;
+                    float right = left;
+                    for (const int corner : shapes[number]) {
+                        left = std::min(left, vertices[corner].x);
+                        right = std::max(right, vertices[corner].x);
+                    }
+                    const int first = FirstDot(left - margin, 0, dots.width());
+                    const int end = FirstDot(right + margin, 0, dots.width());
+                    for (int strip = first / kStripWidth; first < end && strip * kStripWidth < end; ++strip) {
+                        strips[strip].push_back(static_cast<int>(number));
+                    }
+                }
+                return strips;
+            });
     }
 
     const Mesh& mesh;
-    std::vector<MeshVertex> vertices;
+    LargeArray<MeshVertex> vertices;
     QSize dots;
     float lineRadius;
-    std::vector<std::vector<int>> trianglesOf;
-    std::vector<std::vector<int>> linesOf;
+    std::vector<Batch> trianglesOf;
+    std::vector<Batch> linesOf;
 };
 
 class Strip {
@@ -83,8 +94,12 @@ public:
           height_(placed.dots.height()),
           nearness_(static_cast<std::size_t>(kStripWidth) * height_, std::numeric_limits<float>::lowest()),
           owners_(nearness_.size(), kNothing) {
-        for (const int triangle : placed.trianglesOf[number]) AddTriangle(triangle);
-        for (const int line : placed.linesOf[number]) AddLine(placed.mesh.lines[line]);
+        for (const Batch& batch : placed.trianglesOf) {
+            for (const int triangle : batch[number]) AddTriangle(triangle);
+        }
+        for (const Batch& batch : placed.linesOf) {
+            for (const int line : batch[number]) AddLine(placed.mesh.lines[line]);
+        }
     }
 
     void Colour(QRgb* picture) const {
@@ -142,7 +157,6 @@ private:
             const float x = static_cast<float>(column) + 0.5F;
             const float onLongSide = YAt(*a, *c, x);
             const float onShortSide = x < b->x ? YAt(*a, *b, x) : YAt(*b, *c, x);
-            if (std::isnan(onLongSide + onShortSide)) continue;
             const float top = std::min(onLongSide, onShortSide);
             Claim(column, top, std::max(onLongSide, onShortSide),
                   a->nearness + slopeX * (x - a->x) + slopeY * (top - a->y) - retreat, slopeY, number);
@@ -201,8 +215,7 @@ private:
 void PaintMesh(const Mesh& mesh, const QRect& area, QImage& picture) {
     const PlacedMesh placed(mesh, area, picture.size());
     auto* const dots = reinterpret_cast<QRgb*>(picture.bits());
-    ParallelFor(static_cast<int>(placed.trianglesOf.size()), kStripCost,
-                [&](int number) { Strip(placed, number).Colour(dots); });
+    ParallelFor(placed.stripCount(), kStripCost, [&](int number) { Strip(placed, number).Colour(dots); });
 }
 
 }  // namespace korvane

@@ -17,14 +17,19 @@ struct MeshVertex {
     float shade;  ///< -1 turns it black and 1 white
 };
 
+/// The place must lie in the camera's box.
+inline MeshVertex VertexAt(const Projected& at, double share, double shade) {
+    return {static_cast<float>(at.pixel.x()), static_cast<float>(at.pixel.y()),
+            static_cast<float>(at.nearness),  static_cast<float>(at.magnification),
+            static_cast<float>(share),        static_cast<float>(std::clamp(shade, -1.0, 1.0))};
+}
+
 struct Mesh {
     explicit Mesh(ColorBands colours) : colours(std::move(colours)) {}
 
-    /// Returns the vertex's number. The place must be finite.
+    /// Returns the vertex's number.
     int AddVertex(const Projected& at, double share = 0, double shade = 0) {
-        vertices.push_back({static_cast<float>(at.pixel.x()), static_cast<float>(at.pixel.y()),
-                            static_cast<float>(at.nearness), static_cast<float>(at.magnification),
-                            static_cast<float>(share), static_cast<float>(std::clamp(shade, -1.0, 1.0))});
+        vertices.push_back(VertexAt(at, share, shade));
         return static_cast<int>(vertices.size()) - 1;
     }
 
@@ -34,8 +39,8 @@ struct Mesh {
         triangles.push_back({a, c, d});
     }
 
-    std::vector<MeshVertex> vertices;
-    std::vector<std::array<int, 3>> triangles;
+    LargeArray<MeshVertex> vertices;
+    LargeArray<std::array<int, 3>> triangles;
     std::vector<std::array<int, 2>> lines;  ///< one that ends where it starts is a dot
     ColorBands colours;
     QRgb lineColour = qRgb(0, 0, 0);

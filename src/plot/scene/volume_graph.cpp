@@ -27,8 +27,9 @@ QRectF VolumeGraph::BesideColorBar() const {
 
 void VolumeGraph::PaintPlot(QPainter& painter, const Quality& quality) const {
     const ColorBands colours(palette(), kLevels);
-    const Mesh mesh = options_.isoLevel ? IsoMesh(data(), scene_, options_.block, *options_.isoLevel)
-                                        : BlockMesh(data(), scene_, options_.block, valueScale(), colours);
+    const Mesh mesh = options_.isoLevel
+                          ? IsoMesh(data(), scene_, options_.block, *options_.isoLevel, quality.draft)
+                          : BlockMesh(data(), scene_, options_.block, valueScale(), colours);
     PaintScene(painter, scene_, mesh, basis(), background(), quality);
     PaintColorBar(painter, BesideColorBar(), valueScale(), colours);
 }

@@ -25,6 +25,6 @@ Mesh BlockMesh(const ValueGrid& volume, const Scene& scene, const Block& block, 
                const ColorBands& colours);
 
 /// The surface on which the volume has that value, inside the uncut block. NaN counts as below it.
-Mesh IsoMesh(const ValueGrid& volume, const Scene& scene, const Block& block, double level);
+Mesh IsoMesh(const ValueGrid& volume, const Scene& scene, const Block& block, double level, bool draft);
 
 }  // namespace korvane

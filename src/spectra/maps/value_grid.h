@@ -52,6 +52,9 @@ private:
     ValueSpread spread_;
 };
 
+using Tdatatype = ValueGrid;  ///< of a map
+using T4dtype = ValueGrid;    ///< of a volume
+
 /// A map's values along a line, against the distance from its start, with about one point for each cell
 /// crossed. A line of no length gives one point.
 spectre CrossSection(const ValueGrid& map, MapPosition from, MapPosition to);

@@ -82,7 +82,7 @@ private:
     Workbench& workbench_;
     const ContourPageOptions options_;
     MapContext context_;
-    std::shared_ptr<const ValueGrid> plotData = std::make_shared<ValueGrid>(ValueGrid::OfMap({}));
+    std::shared_ptr<const Tdatatype> plotData = std::make_shared<ValueGrid>(ValueGrid::OfMap({}));
     std::vector<Plot> plots_;  // In the order of the pages.
     std::array<QString, 3> axisTitles_{"X-axis", "Y-axis", "Z-axis"};
     QString plotTitle = "My plot";

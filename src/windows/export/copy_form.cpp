@@ -64,6 +64,7 @@ TCopyForm::TCopyForm(Workbench& workbench)
     QPushButton* go = Emphasised(Button("BitBtn1", "GO", [this] { BitBtn1Click(); }), Qt::darkGreen);
     go->setDefault(true);
     ComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    ComboBox1->setMinimumWidth(240);
     setLayout(Column({
         RadioGroup1,
         ComboBox1,

@@ -73,7 +73,9 @@ QLayout* VolumePanel::Controls() {
     buttons->setSpacing(1);
     QLayout* choices =
         Grid({{"Spectrum", ChoixSpectre3D}, {"Cut", CutStyleBox}, {FlipBox, Row({Iso4DBox, IsoValueBox})}});
-    return Row({choices, Grow(PointGrid()), Xprojection, Yprojection, buttons});
+    QLayout* points = PointGrid();
+    points->setContentsMargins(10, 0, 4, 0);
+    return Row({choices, Grow(points), Xprojection, Yprojection, buttons});
 }
 
 std::shared_ptr<const Graph> VolumePanel::MakeGraph(QSize size) const {

@@ -50,7 +50,7 @@ private:
 
     ContourPage& page_;
     spectlist& volumes_;
-    std::shared_ptr<const ValueGrid> volumeData = std::make_shared<ValueGrid>(ValueGrid::OfVolume({}));
+    std::shared_ptr<const T4dtype> volumeData = std::make_shared<ValueGrid>(ValueGrid::OfVolume({}));
     std::array<Spin, 3> spins_;
 
     PaintBox* PaintBox4D = new PaintBox("PaintBox4D", [this](QSize size) { return MakeGraph(size); });
