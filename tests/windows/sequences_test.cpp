@@ -63,12 +63,16 @@ TEST_F(Sequences, ErrorsAreShownOnceAndHalt) {
     EXPECT_THAT(dialogs.TakeMessages(), ElementsAre("fonction non valide à la ligne 1:nothing;"));
 }
 
-TEST_F(Sequences, ADelayEndsByItselfOrOnStop) {
+TEST_F(Sequences, ADelayEndsByItselfOnStopOrOnQuitting) {
     Execute("delay[0.01]\ndelay[1e300]");
     Tick();
     QTimer::singleShot(10, &form, [&] { Click(form, "ScriptStopButton"); });
     Tick();
     EXPECT_EQ(Status(), "Paused");
+
+    QTimer::singleShot(10, &form, [&] { workbench().SetQuitting(); });
+    Enter(form, "Edit1", "delay[1e300]");
+    EXPECT_TRUE(workbench().quitting());
 }
 
 TEST_F(Sequences, TheListsFollowTheCommandBoxAndTheSelection) {

@@ -8,7 +8,7 @@
 #include "base/text.h"
 #include "spectra/cuts.h"
 #include "spectra/interpolation.h"
-#include "spectra/points.h"
+#include "spectra/new_grids.h"
 
 namespace korvane {
 namespace {
@@ -17,10 +17,6 @@ namespace {
 constexpr double kSpeedAtOneAngstrom = 3.956;
 constexpr double kMicrosecondsPerMillisecond = 1000;
 constexpr double kTrajectoryMark = 1e8;
-
-void RequirePoints(const spectre& spectrum) {
-    if (spectrum.empty()) throw OperationError(Concat('"', spectrum.name, "\" has no points"));
-}
 
 /// How many channels after the start of its stroke the device passes a row.
 class PassageChannel {

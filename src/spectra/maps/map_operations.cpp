@@ -4,13 +4,11 @@
 #include "base/error.h"
 #include "base/text.h"
 #include "spectra/interpolation.h"
-#include "spectra/points.h"
+#include "spectra/new_grids.h"
 
 namespace korvane {
 namespace {
 
-/// A position this share of a step beyond the border is on it, but for rounding.
-constexpr double kBorderTolerance = 1e-9;
 constexpr std::size_t kInterpolationCost = 20;
 
 struct GridSteps {
@@ -20,7 +18,7 @@ struct GridSteps {
 
 /// 0 along an axis of one point.
 GridSteps StepsOf(const spectre& map) {
-    if (map.empty()) throw OperationError(Concat('"', map.name, "\" has no points"));
+    RequirePoints(map);
     const Box bounds = BoundsOf(map);
     return {(bounds.xmax - bounds.xmin) / std::max(map.nx() - 1, 1),
             (bounds.ymax - bounds.ymin) / std::max(map.ny() - 1, 1)};
@@ -87,8 +85,8 @@ spectre Resampled(const spectre& map, GridSteps step, double cosine, double sine
         const MapPosition source = Turned({point.x, point.y}, centre, cosine, -sine);
         const double x = std::clamp(source.x, bounds.xmin, bounds.xmax);
         const double y = std::clamp(source.y, bounds.ymin, bounds.ymax);
-        const bool covered = std::abs(x - source.x) <= kBorderTolerance * step.x &&
-                             std::abs(y - source.y) <= kBorderTolerance * step.y;
+        const bool covered = std::abs(x - source.x) <= kGridTolerance * step.x &&
+                             std::abs(y - source.y) <= kGridTolerance * step.y;
         if (covered) point.value = valueAt(x, y);
     };
     spectre rotated = GridOver(cover, step, map);

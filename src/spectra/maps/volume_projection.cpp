@@ -3,7 +3,7 @@
 #include "base/error.h"
 #include "base/rounding.h"
 #include "base/text.h"
-#include "spectra/points.h"
+#include "spectra/new_grids.h"
 
 namespace korvane {
 namespace {
@@ -17,7 +17,7 @@ constexpr double kLayerGap = 0.01;
 spectre ProjectVolume(const spectre& volume, int abscissa, int ordinate,
                       const std::array<ValueRange, 3>& ranges) {
     if (abscissa == ordinate) throw OperationError("A projection needs two different axes");
-    if (volume.empty()) throw OperationError(Concat('"', volume.name, "\" has no points"));
+    RequirePoints(volume);
     const int summed = 3 - abscissa - ordinate;
     const std::array sizes{volume.nx(), volume.ny(), volume.nz()};
 

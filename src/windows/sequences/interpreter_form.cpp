@@ -63,9 +63,9 @@ Tinterpreteurform::Tinterpreteurform(Workbench& workbench)
         Panel("Panel2", Row({ScriptStatus, Label("Label1", "Command :"), Grow(Edit1)})),
         Grow(mem1),
         Panel("Panel1", Row({
-                            Button("ScriptExecuteButton", "Execute", [this] { StartRun(mem1->Text()); }),
+                            Button("ScriptExecuteButton", "Execute", [this] { ScriptExecuteButtonClick(); }),
                             Button("ScriptExecuteSelectionButton", "ExecuteSelection",
-                                   [this] { StartRun(mem1->SelectedText()); }),
+                                   [this] { ScriptExecuteSelectionButtonClick(); }),
                             kStretch,
                             Button("ScriptStopButton", "STOP", [this] { ScriptStopButtonClick(); }),
                             Button("ContinueButton", "Continue", [this] { ContinueButtonClick(); }),

@@ -20,6 +20,8 @@ private:
     void AddMenus();
 
     void StartRun(const std::string& source);
+    void ScriptExecuteButtonClick() { StartRun(mem1->Text()); }
+    void ScriptExecuteSelectionButtonClick() { StartRun(mem1->SelectedText()); }
     void ScriptStopButtonClick();
     void ContinueButtonClick();
     void Timer1Timer();
