@@ -16,6 +16,8 @@ public:
     int index() const { return buttons_.checkedId(); }
     void SetIndex(int index);
 
+    QAbstractButton& item(int index) const { return *buttons_.button(index); }
+
     /// Runs whenever the choice changes, by a click or by SetIndex.
     void OnChange(const Handler& handler);
 

@@ -1,8 +1,10 @@
 #include "windows/create_forms.h"
 
+#include "windows/contour/graph2d3d_form.h"
 #include "windows/curves/graph1d_form.h"
 #include "windows/editor/arithmetic_dialogs.h"
 #include "windows/editor/data_edit_form.h"
+#include "windows/export/copy_form.h"
 #include "windows/fitting/fitting_form.h"
 #include "windows/frame/about_box.h"
 #include "windows/frame/main_form.h"
@@ -18,6 +20,7 @@
 #include "windows/sequences/list_forms.h"
 #include "windows/viewer/image_view_form.h"
 #include "windows/viewer/property_dialog.h"
+#include "windows/volume/graph4d_form.h"
 
 namespace korvane {
 
@@ -40,7 +43,13 @@ void CreateForms(Workbench& workbench) {
     workbench.Create<TZonageForm>();
     workbench.Create<TImageViewForm>();
     workbench.Create<TPropertyDialog>();
+    workbench.Create<TGraph2D3DForm>();
     workbench.Create<Tgraph2DForm>();
+    auto& volumeForm = workbench.Create<TGraph4DForm>();
+    workbench.Create<TCopyForm>();
+
+    On(&workbench.form<TFittingForm>(), &TFittingForm::volumeStored, &volumeForm,
+       [&volumeForm] { volumeForm.MiseAjourChoixSpectre3D(); });
 
     workbench.form<Tgraph1dform>().SetNormal();
     workbench.form<Tinterpreteurform>().SetNormal();

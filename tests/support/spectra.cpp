@@ -19,6 +19,15 @@ spectre Image(int nx, int ny, const std::function<double(int, int)>& valueAt) {
     return image;
 }
 
+spectre Volume(int nx, int ny, int nz, const std::function<double(int, int, int)>& valueAt) {
+    spectre volume(nx, ny, nz);
+    for (spectrepoint& point : volume.data()) {
+        point.value =
+            valueAt(static_cast<int>(point.x), static_cast<int>(point.y), static_cast<int>(point.z));
+    }
+    return volume;
+}
+
 std::vector<double> FieldOf(const spectre& spectrum, double spectrepoint::*field) {
     std::vector<double> numbers;
     for (const spectrepoint& point : spectrum.data()) numbers.push_back(point.*field);

@@ -22,6 +22,9 @@ spectre Curve(const std::vector<double>& values, const std::vector<double>& x = 
 /// An image whose coordinates are its indices, with the value `valueAt(i, j)`.
 spectre Image(int nx, int ny, const std::function<double(int, int)>& valueAt);
 
+/// A volume whose coordinates are its indices, with the value `valueAt(i, j, k)`.
+spectre Volume(int nx, int ny, int nz, const std::function<double(int, int, int)>& valueAt);
+
 /// One field of every point, in storage order.
 std::vector<double> FieldOf(const spectre& spectrum, double spectrepoint::*field);
 inline std::vector<double> ValuesOf(const spectre& spectrum) {

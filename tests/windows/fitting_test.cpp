@@ -206,6 +206,7 @@ TEST_F(Fitting, AVolumeIsAnnouncedOnceItIsStored) {
     Choose(window, "DimRadioGroup", "3D (Qx,Qy,Qz)");
     Click(window, "Plotformfactoreigenaxis1");
     EXPECT_EQ(sizes, "17 × 17 × 11");
+    EXPECT_GE(Find<QComboBox>(Find(frame(), "Graph4DForm"), "ChoixSpectre3D").findText("Fq"), 0);
 }
 
 TEST_F(Fitting, TheMagneticPageNamesTheComponentsAfterAWire) {

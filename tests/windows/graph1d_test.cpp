@@ -1,7 +1,9 @@
 #include <QClipboard>
+#include <QMimeData>
 
 #include "formats/binary_format.h"
 #include "platform/printing.h"
+#include "support/pictures.h"
 #include "support/workbench_test.h"
 #include "windows/curves/graph1d_form.h"
 
@@ -197,6 +199,9 @@ TEST_F(Graph1D, PrintsAndCopiesTheChart) {
 
     Click(window, "CopyToClipboard1");
     EXPECT_EQ(QGuiApplication::clipboard()->image().size(), chart.size());
+    WriteBytes("chart.wmf", QGuiApplication::clipboard()->mimeData()->data("image/x-wmf").toStdString());
+    const QImage converted = ConvertedMetafile("chart.wmf", chart.size());
+    EXPECT_LT(Difference(converted, QGuiApplication::clipboard()->image()), 8);
 }
 
 }  // namespace

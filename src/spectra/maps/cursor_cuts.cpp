@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "spectra/cuts.h"
+#include "spectra/maps/value_grid.h"
 
 namespace korvane {
 namespace {
@@ -16,6 +17,12 @@ void StoreIfRoom(spectlist& curves, const std::string& name, spectre curve, cons
 void StoreCursorCuts(spectlist& curves, const spectre& map, int cursor, int i, int j) {
     StoreIfRoom(curves, Concat('C', cursor + 1, 'H'), CutAlongRow(map, j), map.typX);
     StoreIfRoom(curves, Concat('C', cursor + 1, 'V'), CutAlongColumn(map, i), map.typY);
+}
+
+void StoreCursorCuts(spectlist& curves, const spectre& map, int cursor, MapPosition position) {
+    if (map.empty()) return;
+    StoreCursorCuts(curves, map, cursor, RoundToInt(IndexWithin(DrawableAxis(Axis::X(map)), position.x)),
+                    RoundToInt(IndexWithin(DrawableAxis(Axis::Y(map)), position.y)));
 }
 
 void StoreProjections(spectlist& curves, const spectre& map, const Box& box) {

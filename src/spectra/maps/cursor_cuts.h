@@ -9,6 +9,8 @@ namespace korvane {
 
 /// "C1H" and "C1V" for cursor 0, "C2H" and "C2V" for cursor 1, through point (i, j), which must exist.
 void StoreCursorCuts(spectlist& curves, const spectre& map, int cursor, int i, int j);
+/// The same through the point nearest to a position. A map without points has no cuts.
+void StoreCursorCuts(spectlist& curves, const spectre& map, int cursor, MapPosition position);
 
 /// "PH", the sum over the box's range of y, and "PV", the sum over its range of x.
 void StoreProjections(spectlist& curves, const spectre& map, const Box& box);

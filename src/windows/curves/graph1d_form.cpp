@@ -2,8 +2,10 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 
 #include "base/error.h"
+#include "platform/metafile.h"
 #include "platform/printing.h"
 #include "plot/chart_dialogs.h"
 #include "spectra/cuts.h"
@@ -247,7 +249,11 @@ void Tgraph1dform::PrintChart() {
 }
 
 void Tgraph1dform::CopyChart() {
-    QGuiApplication::clipboard()->setImage(Chart1->grab().toImage());
+    auto pictures = std::make_unique<QMimeData>();
+    pictures->setImageData(Chart1->grab().toImage());
+    pictures->setData(kMetafileMimeType,
+                      RecordMetafile(Chart1->size(), [this](QPainter& painter) { Chart1->Paint(painter); }));
+    QGuiApplication::clipboard()->setMimeData(pictures.release());
 }
 
 void Tgraph1dform::SetOnCurves(bool ChartSeries::*setting, bool value) {

@@ -1,9 +1,5 @@
 #include "windows/maps/map_files.h"
 
-#include <QBuffer>
-
-#include "base/error.h"
-#include "base/output_file.h"
 #include "base/paths.h"
 #include "formats/ascii_format.h"
 #include "formats/binary_format.h"
@@ -12,6 +8,7 @@
 #include "formats/nexus_format.h"
 #include "formats/old_format.h"
 #include "formats/raw_formats.h"
+#include "platform/bitmap_file.h"
 #include "platform/qt_text.h"
 #include "spectra/points.h"
 #include "windows/ksf/ksf_options_form.h"
@@ -148,13 +145,7 @@ void AskAndWrite(MapContext& context, const MapWriter& writer) {
 }
 
 void AskAndWriteBitmap(MapContext& context, const QImage& picture) {
-    const auto path = AskFileToSave(context, {.extension = "bmp"});
-    if (!path) return;
-    QBuffer bytes;
-    if (!picture.save(&bytes, "BMP")) throw FileError(*path, "the picture does not fit in a bitmap file");
-    OutputFile file(*path);
-    file.Write(std::span(bytes.data()));
-    file.Commit();
+    if (const auto path = AskFileToSave(context, {.extension = "bmp"})) WriteBitmapFile(picture, *path);
 }
 
 }  // namespace korvane

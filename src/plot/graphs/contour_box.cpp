@@ -1,0 +1,86 @@
+#include "plot/graphs/contour_box.h"
+
+#include <QMouseEvent>
+
+#include "platform/messages.h"
+#include "plot/image/image_painting.h"
+
+namespace korvane {
+namespace {
+
+/// In pixels. A smaller rectangle is a click.
+constexpr double kSmallestZoom = 4;
+
+}  // namespace
+
+ContourBox::ContourBox(const QString& name, const ContourMaker& make)
+    : PaintBox(
+          name, [this, make](QSize size) { return make(size, zoom_); }, Qt::AlignLeft | Qt::AlignTop) {
+    setCursor(Qt::CrossCursor);
+}
+
+void ContourBox::ShowWholeMap() {
+    zoom_.reset();
+    Replot();
+}
+
+void ContourBox::SetCursor(int cursor, MapPosition position) {
+    cursors_[cursor] = position;
+    update();
+}
+
+void ContourBox::EraseCursors() {
+    cursors_ = {};
+    update();
+}
+
+void ContourBox::ShowCursors(bool shown) {
+    cursorsShown_ = shown;
+    update();
+}
+
+void ContourBox::PaintOverlay(QPainter& painter) {
+    const QRectF area = map().area();
+    for (std::size_t n = 0; n < cursors_.size(); ++n) {
+        if (!cursorsShown_ || !cursors_[n]) continue;
+        const QPointF at = map().PixelOf(*cursors_[n]);
+        painter.setPen(QColor(kCursorColours[n].x));
+        if (map().Contains({at.x(), area.top()}))
+            painter.drawLine(QLineF(at.x(), area.top(), at.x(), area.bottom()));
+        if (map().Contains({area.left(), at.y()}))
+            painter.drawLine(QLineF(area.left(), at.y(), area.right(), at.y()));
+    }
+    if (zooming_ && drag()) return PaintMarker(painter, QRectF(drag()->p1(), drag()->p2()));
+    PaintBox::PaintOverlay(painter);
+}
+
+void ContourBox::mousePressEvent(QMouseEvent* event) {
+    zooming_ = event->modifiers() & Qt::ControlModifier;
+    PaintBox::mousePressEvent(event);
+}
+
+void ContourBox::mouseReleaseEvent(QMouseEvent* event) {
+    Guarded([&] { Release(*event); });
+    PaintBox::mouseReleaseEvent(event);
+}
+
+void ContourBox::Release(const QMouseEvent& event) {
+    const QPointF end = event.position();
+    const QPointF start = drag() ? drag()->p1() : end;
+    const bool inside = map().Contains(end);
+    const ContourRelease release{
+        .button = event.button(),
+        .from = map().PositionAt(start),
+        .at = map().PositionAt(end),
+        .crossSection = event.button() == Qt::LeftButton && event.modifiers() & Qt::ShiftModifier};
+
+    if (std::exchange(zooming_, false)) {
+        const QRectF chosen = QRectF(start, end).normalized() & map().area();
+        const bool click = chosen.width() < kSmallestZoom || chosen.height() < kSmallestZoom;
+        zoom_ = click ? std::nullopt : std::optional(Box(release.from, release.at));
+        Replot();
+    }
+    if (inside) emit released(release);
+}
+
+}  // namespace korvane

@@ -1,0 +1,19 @@
+// Taking pieces out of a map or a volume along its grid planes. Axes are taken as uniform and may run either
+// way; a position outside the grid stands for its edge. Each throws OperationError when there are no points.
+#pragma once
+
+#include "spectra/maps/value_grid.h"
+
+namespace korvane {
+
+/// The box from the grid lines at or below the first cursor to those above the second.
+Box SnappedBox(const spectre& map, MapPosition cursor1, MapPosition cursor2);
+
+/// The points between the planes at or below two corners, in ascending order of their coordinates.
+spectre ExtractedVolume(const spectre& volume, const Point3D& corner1, const Point3D& corner2);
+
+/// The plane of the axes `abscissa` and `ordinate` that is nearest to the point, with the volume's monitor.
+/// Throws OperationError when the two axes are the same.
+spectre SliceOfVolume(const spectre& volume, int abscissa, int ordinate, const Point3D& through);
+
+}  // namespace korvane

@@ -1,0 +1,104 @@
+#include "spectra/maps/value_grid.h"
+
+#include <limits>
+#include <numeric>
+
+#include "base/parallel.h"
+
+namespace korvane {
+namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+struct RunningSpread {
+    void Add(double value) {
+        if (!std::isfinite(value)) return;
+        min = MinOf(value, min);
+        max = MaxOf(value, max);
+        positive = MinOf(value > 0 ? value : kInfinity, positive);
+    }
+
+    double min = kInfinity;
+    double max = -kInfinity;
+    double positive = kInfinity;
+};
+
+ValueSpread Combined(const std::vector<RunningSpread>& parts) {
+    RunningSpread all;
+    for (const RunningSpread& part : parts) {
+        for (const double value : {part.min, part.max, part.positive}) all.Add(value);
+    }
+    const auto orZero = [](double value) { return std::isfinite(value) ? value : 0; };
+    return {orZero(all.min), orZero(all.max), orZero(all.positive)};
+}
+
+}  // namespace
+
+Axis DrawableAxis(const Axis& axis) {
+    bool drawable = axis.size() == 1 || (axis.size() > 1 && axis.first() != axis.last());
+    for (int index = 0; index < axis.size(); ++index) drawable = drawable && std::isfinite(axis[index]);
+    if (drawable) return axis;
+    std::vector<double> indices(std::max(axis.size(), 1));
+    std::iota(indices.begin(), indices.end(), 0);
+    return Axis(std::move(indices));
+}
+
+double IndexWithin(const Axis& axis, double coordinate) {
+    return MinOf(MaxOf(axis.IndexAt(coordinate), 0), axis.size() - 1);
+}
+
+ValueGrid::ValueGrid(const spectre& spectrum, int layers)
+    : axes_{DrawableAxis(Axis::X(spectrum)), DrawableAxis(Axis::Y(spectrum)),
+            layers == spectrum.nz() ? DrawableAxis(Axis::Z(spectrum)) : Axis({0.0})} {
+    if (spectrum.empty()) {
+        values_.assign(1, std::numeric_limits<double>::quiet_NaN());
+        return;
+    }
+    const std::size_t stride = spectrum.nz() / layers;
+    values_.resize(spectrum.size() / stride);
+    spread_ = Combined(ParallelPartials(values_.size(), 2, [&](std::size_t begin, std::size_t end) {
+        RunningSpread spread;
+        for (std::size_t n = begin; n < end; ++n) spread.Add(values_[n] = spectrum.data()[n * stride].value);
+        return spread;
+    }));
+}
+
+ValueRange ValueGrid::RangeOf(int number) const {
+    const Axis& along = axes_[number];
+    return {MinOf(along.first(), along.last()), MaxOf(along.first(), along.last())};
+}
+
+double ValueGrid::ValueAt(const Point3D& point) const {
+    std::array<int, 3> cell{};
+    Point3D fraction{};
+    for (int a = 0; a < 3; ++a) {
+        const double index = IndexWithin(axes_[a], point[a]);
+        cell[a] = TruncateToInt(index);
+        fraction[a] = index - cell[a];
+    }
+    double sum = 0;
+    for (int corner = 0; corner < 8; ++corner) {
+        const std::array step{corner & 1, corner >> 1 & 1, corner >> 2};
+        double weight = 1;
+        for (int a = 0; a < 3; ++a) weight *= step[a] ? fraction[a] : 1 - fraction[a];
+        // A corner without weight may lie outside the grid, or hold NaN.
+        if (weight > 0) sum += weight * (*this)(cell[0] + step[0], cell[1] + step[1], cell[2] + step[2]);
+    }
+    return sum;
+}
+
+spectre CrossSection(const ValueGrid& map, MapPosition from, MapPosition to) {
+    const double length = std::hypot(to.x - from.x, to.y - from.y);
+    const double cells = std::hypot(IndexWithin(map.axis(0), to.x) - IndexWithin(map.axis(0), from.x),
+                                    IndexWithin(map.axis(1), to.y) - IndexWithin(map.axis(1), from.y));
+    const int steps = length > 0 ? std::max(RoundToInt(cells), 1) : 0;
+    spectre section(steps + 1);
+    for (int i = 0; i <= steps; ++i) {
+        const double share = static_cast<double>(i) / std::max(steps, 1);
+        section(i).x = share * length;
+        section(i).value = map.ValueAt({std::lerp(from.x, to.x, share), std::lerp(from.y, to.y, share), 0});
+    }
+    return section;
+}
+
+}  // namespace korvane

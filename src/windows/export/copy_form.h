@@ -1,0 +1,51 @@
+// "PRINT & COPY": exports a contour, surface or volume plot.
+#pragma once
+
+#include <QDialog>
+#include <QTimer>
+
+#include "plot/graphs/graph_buffers.h"
+#include "widgets/radio_group.h"
+#include "windows/workbench.h"
+
+namespace korvane {
+
+class TCopyForm : public QDialog {
+public:
+    explicit TCopyForm(Workbench& workbench);
+
+    /// The windows store each plot here as they draw it.
+    GraphBuffers& buffers() { return buffers_; }
+
+    /// Modal. The plots of the calling window are marked in the list.
+    void ShowCopyDialog(const QString& activeFormName);
+
+    /// Puts the graph last chosen here on the clipboard; the current one when that is no longer stored.
+    void CopyChosenGraph();
+
+private:
+    void FormShow();
+    QString LineOf(const Tbuftype& entry) const;
+    void ComboBox1Change();
+    void OfferExportsOf(const Tbuftype& entry);
+    void BitBtn1Click();
+    /// False when the user gives no name.
+    bool AskFileName(const QString& title, const char* extension, std::string& name);
+    void ExportChosenGraph();
+
+    GraphBuffers buffers_;
+    QString copyActiveFormName;
+    int chosenBufferId = 0;
+    int lastBufferChoice = 0;
+    /// Held from the choice to the export, since plots are drawn anew and replace each other meanwhile.
+    std::shared_ptr<const Graph> chosenGraph_;
+    std::vector<Tbuftype> listed_;
+    std::string bitmapFileName;
+    std::string metafileName;
+
+    RadioGroup* RadioGroup1;
+    QComboBox* ComboBox1 = Named<QComboBox>("ComboBox1");
+    QTimer* Timer1 = Named<QTimer>("Timer1", this);
+};
+
+}  // namespace korvane

@@ -1,0 +1,299 @@
+#include <QClipboard>
+#include <QInputDialog>
+
+#include "formats/binary_format.h"
+#include "platform/printing.h"
+#include "support/pictures.h"
+#include "support/workbench_test.h"
+#include "windows/contour/contour_page.h"
+#include "windows/contour/graph2d3d_form.h"
+#include "windows/export/copy_form.h"
+#include "windows/volume/graph4d_form.h"
+
+namespace korvane {
+namespace {
+
+using testing::DoubleNear;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+/// x runs from 100 by 2 and y down from 9. A value's digits are its indices.
+spectre Numbered() {
+    spectre map = Image(10, 10, [](int i, int j) { return 10 * i + j; });
+    for (spectrepoint& point : map.data()) point = {1, 100 + 2 * point.x, 9 - point.y, 0, point.value};
+    map.typX = "qx";
+    map.typY = "qy";
+    return map;
+}
+
+template <typename Form>
+class PlotWindow : public WorkbenchTest {
+protected:
+    void Show(const std::string& name, spectre map) {
+        maps.Store(name, std::move(map));
+        Pick(window, "ChoixSpectre", QString::fromStdString(name));
+    }
+
+    void Drag(MapPosition from, MapPosition to, Qt::MouseButton button = Qt::LeftButton,
+              Qt::KeyboardModifiers keys = {}) {
+        const QPoint end = box.map().PixelOf(to).toPoint();
+        QTest::mousePress(&box, button, keys, box.map().PixelOf(from).toPoint());
+        QTest::mouseRelease(&box, button, keys, end);
+    }
+
+    void ClickAt(MapPosition position, Qt::MouseButton button = Qt::LeftButton) {
+        Drag(position, position, button);
+    }
+
+    void ClickWithFile(const QString& item, const std::string& file) {
+        dialogs.WillChooseFile(folder / file);
+        Click(window, item);
+    }
+
+    void OpenPage(int page) {
+        Find<QTabWidget>(window, "PageControl1").setCurrentIndex(page);
+        QCoreApplication::processEvents();
+    }
+
+    /// Works "PRINT & COPY", and waits for the export. Returns the line of the graph that it offered.
+    QString Export(const QString& choice, std::optional<QString> fileName = {}) {
+        QString line;
+        dialogs.WillAnswer([&](QDialog& dialog) {
+            line = Find<QComboBox>(dialog, "ComboBox1").currentText();
+            Choose(dialog, "RadioGroup1", choice);
+            Click(dialog, "BitBtn1");
+        });
+        if (fileName) {
+            dialogs.WillAnswer([&](QDialog& dialog) {
+                static_cast<QInputDialog&>(dialog).setTextValue(*fileName);
+                dialog.accept();
+            });
+        }
+        Click(window, "Copygraph1");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !Find<QTimer>(copyForm, "Timer1").isActive(); }));
+        return line;
+    }
+
+    double Number(const QString& name) { return Find<TEditReal>(window, name).GetValue(); }
+    QString Shown() { return Find<QComboBox>(window, "ChoixSpectre").currentText(); }
+    QImage PictureOf(const QString& name) { return Find<PaintBox>(window, name).graph()->Picture(); }
+
+    Form& window = Open<Form>();
+    TCopyForm& copyForm = workbench().template form<TCopyForm>();
+    ContourBox& box = Find<ContourBox>(window, "PaintBoxContour");
+    spectlist& curves = workbench().spectra1D();
+    spectlist& maps = workbench().spectra2D();
+    spectlist& volumes = workbench().spectra3D();
+};
+
+using ContourWindow = PlotWindow<TGraph2D3DForm>;
+using VolumeWindow = PlotWindow<TGraph4DForm>;
+
+TEST_F(ContourWindow, ClicksCutAtTheirCoordinatesZoomedOrNot) {
+    Show("map", Numbered());
+    ClickAt({103.6, 1.6});
+    ClickAt({108.4, 3.3}, Qt::RightButton);
+    EXPECT_NEAR(Number("Xpos1"), 103.6, 0.05);
+    EXPECT_EQ(curves.Get("C1H")(0).value, 7);
+    EXPECT_EQ(curves.Get("C1V")(0).value, 20);
+    EXPECT_EQ(curves.Get("C2V").typX, "qy");
+    EXPECT_EQ(curves.Get("PH")(1).value, 16 + 17);
+    EXPECT_EQ(Number("somme"), 26 + 27 + 36 + 37 + 46 + 47);
+
+    Drag({110, 5}, {116, 8}, Qt::LeftButton, Qt::ControlModifier);
+    workbench().RedrawAll();
+    QTest::mouseClick(&box, Qt::RightButton, {}, box.map().area().center());
+    EXPECT_NEAR(Number("Xpos2"), 113, 0.1);
+    EXPECT_NEAR(Number("Ypos2"), 6.5, 0.1);
+
+    QTest::mouseClick(&box, Qt::RightButton, {}, {2, 2});
+    EXPECT_NEAR(Number("Xpos2"), 113, 0.1);
+    Drag({113, 6}, {113, 6}, Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_EQ(box.map().PositionAt({0, 0}).x, 100);
+}
+
+TEST_F(ContourWindow, AShiftDragStoresACrossSectionAndTheRulerMeasuresIt) {
+    Show("map", Numbered());
+    Drag({104, 5}, {104, 5}, Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_FALSE(curves.Find("CS"));
+    EXPECT_EQ(Number("Xpos1"), 0);
+
+    Drag({102, 5}, {110, 5}, Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_THAT(ValuesOf(curves.Get("CS")), testing::Pointwise(DoubleNear(0.3), {14, 24, 34, 44, 54}));
+    EXPECT_NEAR(Number("Xpos1"), 110, 0.05);
+    EXPECT_NEAR(box.ReadOut().section("d = ", 1).toDouble(), 8, 0.1);
+}
+
+TEST_F(ContourWindow, ExtractsTheSelectionOnGridLines) {
+    Show("map", Numbered());
+    ClickAt({102.5, 1.5});
+    ClickAt({103.5, 2.5}, Qt::RightButton);
+    Click(window, "Extractselection1");
+    EXPECT_THAT(ValuesOf(maps.Get("map_e")), ElementsAre(18, 17, 16, 28, 27, 26));
+    EXPECT_EQ(Shown(), "map");
+}
+
+TEST_F(ContourWindow, EverySettingReachesItsPlot) {
+    const auto slide = [&](const char* name, int position) {
+        return [=, this] { Find<QAbstractSlider>(window, name).setValue(position); };
+    };
+    const auto click = [&](const char* name) { return [=, this] { Click(window, name); }; };
+    const auto enter = [&](const char* name) { return [=, this] { Enter(window, name, "70"); }; };
+    const auto pick = [&](const char* name, int item) {
+        return [=, this] { Find<QComboBox>(window, name).setCurrentIndex(item); };
+    };
+    const auto eachChanges = [&](const QString& plot, const std::vector<Handler>& steps) {
+        QImage before = PictureOf(plot);
+        for (int n = 0; const Handler& step : steps) {
+            step();
+            EXPECT_NE(std::exchange(before, PictureOf(plot)), PictureOf(plot)) << plot.toStdString() << n++;
+        }
+    };
+    Type(window, "IOtextBox", "Qx");
+    eachChanges(
+        "PaintBoxContour",
+        {click("InvertedColor"), click("CheckBox7"), click("CheckBox2"), click("HeightLineCheckBox"),
+         enter("HeightLine"), click("ColorScaleCheckBox"), slide("ScaleSyContour", -100),
+         click("OrthoButton"), click("ZlogCheckBox"), pick("palettecombo", 5), click("LabelSetButton"), [&] {
+             Click(window, "AutoScaleCheckBox");
+             Enter(window, "ZminBox", "70");
+         }});
+    OpenPage(1);
+    eachChanges("PaintBoxSurface",
+                {slide("ScrollBarGaucheDroite", 10), slide("ScrollBarHautBas", 40), slide("ScaleBar", 80),
+                 slide("ScaleSy", 20), slide("ScaleSz", 5), click("PerspectiveCheckBox"),
+                 pick("ComboFrame", 3), pick("ComboFrame", 2), pick("ComboFrame", 1), pick("ComboFrame", 0),
+                 pick("ComboStyle", 2), pick("ComboStyle", 3), pick("ComboStyle", 6), click("UpDown2Up"),
+                 click("UpDown3Down"), enter("ContrastBox")});
+    EXPECT_EQ(Find<QLineEdit>(window, "Edit1").text(), "110 / -5");
+    EXPECT_LE(window.minimumSizeHint().height(), 660);
+}
+
+TEST_F(ContourWindow, OpensAndSavesFiles) {
+    Click(window, "GetFileButton");
+    EXPECT_THAT(dialogs.TakeMessages(), ElementsAre(StartsWith("File not Found. Make sure")));
+    SaveBinary(Numbered(), folder / "run18888.2Du");
+    ClickWithFile("WorkingDirectoryMenu", "run18888.2Du");
+    Click(window, "GetFileButton");
+    EXPECT_EQ(Shown(), "run18888");
+    EXPECT_EQ(Number("sommetotal"), 4950);
+
+    ClickWithFile("Savemask1", "copy");
+    ClickWithFile("OpenMask1", "copy.msk");
+    EXPECT_EQ(maps.Get(Shown().toStdString())(3, 4).value, 34);
+    EXPECT_EQ(Shown(), "copy");
+
+    ClickWithFile("Savetobitmap1", "plot");
+    EXPECT_EQ(QImage("plot.bmp"), PictureOf("PaintBoxContour"));
+
+    WriteBytes("scan.log", "PSD_counter_N=4\"\nOutput file: 'mcstas.sci'\n");
+    ClickWithFile("ReadMcStasfile1", "scan.log");
+    EXPECT_THAT(ValuesOf(curves.Get("scan")), ElementsAre(4));
+    EXPECT_EQ(Number("ZmaxBox"), 99);
+}
+
+TEST_F(ContourWindow, ExportsToEachMedium) {
+    const QImage plot = PictureOf("PaintBoxContour");
+    EXPECT_EQ(Export("copy to clipboard"), QString("• 2 {0} %1x%2 BMP").arg(box.width()).arg(box.height()));
+    EXPECT_EQ(QGuiApplication::clipboard()->image(), plot);
+
+    Export("bitmap file (.bmp)", "plot.png");
+    EXPECT_EQ(QImage("plot.bmp"), plot);
+    Export("metafile, low res.", "low");
+    Export("metafile, high res.", "high");
+    EXPECT_GT(ReadBytes("high.wmf").size(), 8 * ReadBytes("low.wmf").size());
+    EXPECT_LT(Difference(ConvertedMetafile("high.wmf", plot.size()), plot), 8);
+    Export("metafile, low res.", "");
+    EXPECT_THAT(dialogs.TakeMessages(), ElementsAre("Graph copied to clipboard", HasSubstr("plot.bmp"),
+                                                    HasSubstr("low.wmf"), HasSubstr("high.wmf")));
+
+    SharedPrinter().setOutputFileName("plot.pdf");
+    Export("print in high res.");
+    EXPECT_THAT(ReadBytes("plot.pdf"), HasSubstr("/Width " + std::to_string(4 * box.map().area().width())));
+
+    SharedPrinter().setOutputFileName("absent/plot.pdf");
+    Export("print in low res.");
+    Export("bitmap file (.bmp)", "absent/plot");
+    EXPECT_THAT(dialogs.TakeMessages(), ElementsAre(HasSubstr("printer"), HasSubstr("absent/plot.bmp:")));
+
+    OpenPage(1);
+    Click(window, "CopyToClipboardMenu");
+    EXPECT_EQ(QGuiApplication::clipboard()->image(), PictureOf("PaintBoxSurface"));
+}
+
+TEST_F(ContourWindow, ACopyOfTheScreenIsNotOfferedInHighResolution) {
+    copyForm.buffers().Clear();
+    copyForm.buffers().Store({7, Tbuftype::kCVM, "Other", box.graph()});
+    Choose(copyForm, "RadioGroup1", "metafile, med res.");
+    dialogs.WillAnswer([](QDialog& dialog) { Click(dialog, "BitBtn3"); });
+    copyForm.ShowCopyDialog(window.objectName());
+    EXPECT_THAT(Find<QComboBox>(copyForm, "ComboBox1").currentText().toStdString(), StartsWith("   7 {0}"));
+    EXPECT_EQ(static_cast<RadioGroup&>(Find<QGroupBox>(copyForm, "RadioGroup1")).index(), 3);
+    EXPECT_FALSE(Find<QTimer>(copyForm, "Timer1").isActive());
+}
+
+TEST_F(VolumeWindow, EachPageHasItsOwnRangeAndIgnoresTheFramesRefresh) {
+    EXPECT_NEAR(Number("ZmaxBox"), 2, 1e-3);
+    EXPECT_EQ(Find<QComboBox>(window, "palettecombo").currentText(), "Rainbow");
+    EXPECT_FALSE(window.findChild<QObject*>("OrthoButton") || window.findChild<QObject*>("OpenMask1"));
+    EXPECT_LE(window.minimumSizeHint().height(), 660);
+    EXPECT_LE(window.minimumSizeHint().width(), 1340);
+
+    OpenPage(0);
+    maps.Store("ACUP", Numbered());
+    workbench().RedrawAll();
+    Pick(window, "ChoixSpectre3D", "rand");
+    EXPECT_EQ(Number("ZmaxBox"), 100);
+    Click(window, "SpeedButton2");
+    EXPECT_EQ(Number("ZmaxBox"), 99);
+}
+
+TEST_F(VolumeWindow, MakesSpectraOfTheVolume) {
+    spectre volume = Volume(3, 4, 5, [](int i, int j, int k) { return 100 * i + 10 * j + k; });
+    for (spectrepoint& point : volume.data()) point.z = 2 * point.z + 1;
+    volume.monitor = 12;
+    SaveBinary(volume, folder / "cube.3Du");
+    ClickWithFile("Open3D1", "cube.3Du");
+    EXPECT_EQ(Number("ltMaxProj"), 4);
+    Click(window, "Button2");
+    EXPECT_EQ(Number("ltMaxProj"), 9);
+    EXPECT_EQ(Number("YcutProj"), 1.5);
+    for (int n = 0; n < 9; ++n) Click(window, "SpinLTUp");
+    EXPECT_EQ(Number("LTcutproj"), 13);
+
+    Choose(window, "Yprojection", "X");
+    const spectre before = maps.Get("ACUP");
+    Click(window, "IntegrateButton");
+    EXPECT_THAT(dialogs.TakeMessages(), ElementsAre(HasSubstr("two different axes")));
+    EXPECT_TRUE(maps.Get("ACUP") == before);
+
+    Choose(window, "Xprojection", "Y");
+    Enter(window, "ltMinProj", "7");
+    Click(window, "IntegrateButton");
+    EXPECT_EQ(maps.Get("ACUP")(3, 2).value, 233 + 234);
+    EXPECT_EQ(maps.Get("ACUP").monitor, 12);
+    Click(window, "ProjectButton");
+    EXPECT_EQ(Shown(), "cube_p");
+    EXPECT_EQ(maps.Get("cube_p")(3, 2).value, 233);
+    Click(window, "Extract3Dbutton");
+    EXPECT_EQ(SizesText(volumes.Get("cube_e")), "3 × 4 × 2");
+}
+
+TEST_F(VolumeWindow, ItsControlsChangeThePlotThatItExports) {
+    Click(window, "Button2");
+    QImage before = PictureOf("PaintBox4D");
+    for (const Handler& step : std::vector<Handler>{
+             [&] { Pick(window, "CutStyleBox", "cut sector"); }, [&] { Enter(window, "XcutProj", "10"); },
+             [&] { Click(window, "FlipBox"); }, [&] { Click(window, "Iso4DBox"); },
+             [&] { Enter(window, "IsoValueBox", "1.5"); }}) {
+        step();
+        EXPECT_NE(std::exchange(before, PictureOf("PaintBox4D")), PictureOf("PaintBox4D"));
+    }
+    EXPECT_THAT(Export("copy to clipboard").toStdString(), testing::MatchesRegex("• -- .* B4D"));
+    EXPECT_EQ(QGuiApplication::clipboard()->image(), before);
+    dialogs.TakeMessages();
+}
+
+}  // namespace
+}  // namespace korvane
