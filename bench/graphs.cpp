@@ -63,6 +63,8 @@ const Target kCut("Volume of 64³, cut", Copies(5), DrawVolume({.noise = true}))
 const Target kIso("Volume of 64³, iso-surface of waves at rest", Copies(5), DrawVolume({.iso = true}));
 const Target kRagged("Volume of 64³, iso-surface of noise while it turns", Copies(5),
                      DrawVolume({.iso = true, .noise = true, .draft = true}));
+const Target kRaggedAtRest("Volume of 64³, iso-surface of noise at rest", Copies(5),
+                           DrawVolume({.iso = true, .noise = true}));
 
 }  // namespace
 }  // namespace korvane

@@ -11,8 +11,10 @@ function(korvane_layer folder)
     add_library(${target} STATIC ${sources})
     target_link_libraries(${target} PUBLIC ${LAYER_USES})
     if(LAYER_QT)
-        # Without the second property, a new header with signals goes unnoticed in an existing build.
-        set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOGEN_TARGET_DEPENDS "${sources}")
+        set_target_properties(${target} PROPERTIES AUTOMOC ON)
+        # AUTOMOC looks for new headers only when a CMake file has changed, so one of them lists the sources.
+        file(CONFIGURE OUTPUT ${target}_sources.cmake CONTENT "# ${sources}\n")
+        include(${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.cmake)
         target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-O2>)
         target_precompile_headers(${target} PRIVATE <QtWidgets> ${KORVANE_STANDARD_HEADERS})
     endif()

@@ -29,6 +29,20 @@ QPushButton* Button(const QString& name, const QString& caption, const Handler& 
     return HandledOrDisabled(Named<QPushButton>(name, caption), &QPushButton::clicked, onClick);
 }
 
+QPushButton* SmallButton(const QString& name, const QString& caption, const QString& hint,
+                         const Handler& onClick) {
+    QPushButton* button = Button(name, caption, onClick);
+    button->setToolTip(hint);
+    WidenFor(*button, "Xauto");
+    return button;
+}
+
+void WidenFor(QPushButton& button, const QString& caption) {
+    constexpr int kPaddingPixels = 14;
+    button.setFixedWidth(
+        std::max(button.minimumWidth(), button.fontMetrics().horizontalAdvance(caption) + kPaddingPixels));
+}
+
 QToolButton* ToolButton(const QString& name, const QString& icon, const QString& hint,
                         const Handler& onClick) {
     auto* button = Named<QToolButton>(name);

@@ -37,6 +37,10 @@ QIcon Icon(const QString& name);
 
 QLabel* Label(const QString& name, const QString& text);
 QPushButton* Button(const QString& name, const QString& caption, const Handler& onClick);
+/// A button just wide enough for a short word, and for each caption given to WidenFor.
+QPushButton* SmallButton(const QString& name, const QString& caption, const QString& hint,
+                         const Handler& onClick);
+void WidenFor(QPushButton& button, const QString& caption);
 QToolButton* ToolButton(const QString& name, const QString& icon, const QString& hint,
                         const Handler& onClick);
 /// `onToggle` is optional: many boxes are only read.

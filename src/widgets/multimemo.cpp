@@ -40,6 +40,7 @@ tmultimemo::tmultimemo()
     editor_->setFont(TypewriterFont());
     editor_->setLineWrapMode(QPlainTextEdit::NoWrap);
     editor_->setTabChangesFocus(true);
+    editor_->setMinimumHeight(3 * editor_->fontMetrics().lineSpacing());
     selector_->setToolTip("Page");
     On(selector_, &QSpinBox::valueChanged, [this](int page) { SwitchPage(page); });
 

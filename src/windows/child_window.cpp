@@ -1,14 +1,28 @@
 #include "windows/child_window.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QMdiArea>
+#include <QScreen>
 
 #include "platform/messages.h"
 #include "platform/placement.h"
 #include "widgets/controls.h"
 
 namespace korvane {
+
+QRect BoundsOf(Tile tile) {
+    // The frame's title and menu take some height, and so do two rows of minimised windows.
+    constexpr QSize kTaken{0, 88};
+    constexpr QSize kSmallestRoom{1366, 680};
+    const QSize room = (QGuiApplication::primaryScreen()->availableSize() - kTaken).expandedTo(kSmallestRoom);
+    const int left = room.width() * 46 / 100;
+    const int top = room.height() * 72 / 100;
+    if (tile == Tile::kTopLeft) return {0, 0, left, top};
+    if (tile == Tile::kBottomLeft) return {0, top, left, room.height() - top};
+    return {left, 0, room.width() - left, room.height()};
+}
 
 ChildWindow::ChildWindow(Workbench& workbench, const QString& name, const QString& caption,
                          const Placement& placement)
@@ -54,7 +68,7 @@ void ChildWindow::AddTitleItem(const QString& name, const QString& caption, cons
 }
 
 void ChildWindow::customEvent(QEvent* event) {
-    if (event->type() == WM_GRAPH_REDRAW) Guarded([this] { GraphRedraw(); });
+    if (event->type() == WM_GRAPH_REDRAW) Guarded([this] { WMGraphRedraw(); });
     if (event->type() == WM_GRAPH_CLOSE) WMGraphClose();
 }
 

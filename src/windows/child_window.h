@@ -8,6 +8,10 @@
 
 namespace korvane {
 
+/// The three parts of the frame that the graph windows and the Parser share at the first start.
+enum class Tile { kTopLeft, kBottomLeft, kRight };
+QRect BoundsOf(Tile tile);
+
 /// Where and how a window first appears.
 struct Placement {
     QRect bounds;  ///< a minimum: the window grows to hold its content
@@ -37,7 +41,7 @@ protected:
     void AddTitleItem(const QString& name, const QString& caption, const QString& icon);
 
     /// Answers WM_GRAPH_REDRAW. Most windows do not.
-    virtual void GraphRedraw() {}
+    virtual void WMGraphRedraw() {}
 
     void customEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -53,6 +53,7 @@ void CreateForms(Workbench& workbench) {
 
     workbench.form<Tgraph1dform>().SetNormal();
     workbench.form<Tinterpreteurform>().SetNormal();
+    workbench.form<TGraph2D3DForm>().SetNormal();
 
     workbench.frame().SetGraph1DMaker(
         [&workbench]() -> ChildWindow& { return workbench.Create<Tgraph1dform>(); });

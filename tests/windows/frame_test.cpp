@@ -1,3 +1,5 @@
+#include <QMenuBar>
+
 #include "support/workbench_test.h"
 #include "windows/frame/about_box.h"
 #include "windows/frame/zonage_form.h"
@@ -18,10 +20,45 @@ public:
           redrawn_(redrawn) {}
 
 private:
-    void GraphRedraw() override { *redrawn_ << objectName(); }
+    void WMGraphRedraw() override { *redrawn_ << objectName(); }
 
     QStringList* redrawn_;
 };
+
+TEST_F(Frame, StartsWithAllWindowsAndOpensThreeOfThem) {
+    QStringList made;
+    QStringList open;
+    for (const QWidget* form : workbench().forms()) {
+        made << form->objectName();
+        if (form->isVisible() && !form->isMinimized()) open << form->objectName();
+    }
+    EXPECT_EQ(
+        made.join(' '),
+        "principalform functionslisteform VariablesListeForm AboutBox FittingForm dataeditform "
+        "LectureKSFoptionsForm dialogaddform dialogscaladdform graph1dform ResolutionFonctionForm "
+        "QuorinForm interpreteurform SmtpForm boitnoir enterDlg ZonageForm ImageViewForm PropertyDialog "
+        "Graph2D3DForm graph2DForm Graph4DForm CopyForm");
+    EXPECT_THAT(open, ElementsAre("principalform", "graph1dform", "interpreteurform", "Graph2D3DForm"));
+}
+
+TEST_F(Frame, EachWindowItemRestoresItsWindow) {
+    const std::pair<QString, QString> items[] = {
+        {"Graph1D1", "graph1dform"},     {"Graph2D1", "graph2DForm"},
+        {"Graph2D3D1", "Graph2D3DForm"}, {"Graph4D1", "Graph4DForm"},
+        {"Parser2", "interpreteurform"}, {"Logfile1", "boitnoir"},
+        {"EditData1", "dataeditform"},   {"Fitting", "FittingForm"},
+        {"ImageView1", "ImageViewForm"}, {"Resolution1", "ResolutionFonctionForm"},
+        {"Quorin1", "QuorinForm"},       {"uorinprocessing1", "QuorinForm"},
+        {"Basic1", "graph1dform"},       {"ReverttooldGraph2D1", "graph2DForm"},
+    };
+    for (const auto& [item, name] : items) {
+        QWidget& form = Find(frame(), name);
+        form.showMinimized();
+        Click(*frame().menuBar(), item);
+        EXPECT_FALSE(form.isMinimized()) << item.toStdString();
+    }
+    EXPECT_TRUE(Find(frame(), "Graph2D3DForm").isMinimized());
+}
 
 TEST_F(Frame, RelaysRefreshesLastChildFirst) {
     QStringList redrawn;

@@ -18,10 +18,10 @@
 namespace korvane {
 namespace {
 
-const QStringList kTexts = {"0",    "1",           "-1",           "2",      "3",    "0.5", "17",
-                            "64",   "1e-300",      "1e300",        "-1e300", "NAN",  "",    "é",
-                            "ACUP", "RAND",        "PH",           "C1H",    "rand", "odd", "none",
-                            "one",  "C=ACUP/RAND", "PH=1/(PH-PH)", "A*X+B"};
+const QStringList kTexts = {"0",    "1",           "-1",           "2",      "3",           "0.5",     "17",
+                            "64",   "1e-300",      "1e300",        "-1e300", "NAN",         "",        "é",
+                            "ACUP", "RAND",        "PH",           "C1H",    "rand",        "odd",     "none",
+                            "one",  "C=ACUP/RAND", "PH=1/(PH-PH)", "A*X+B",  "del2D[ACUP]", "delay[9]"};
 const QStringList kFiles = {"odd.2Du", "none.2Du", "one.1D", "small.3Du", "odd.txt",
                             "odd.nxs", "odd.dat",  "new",    "new.2Du"};
 /// These would leave the test: they start a browser, or look a host up.

@@ -1,18 +1,13 @@
 #include "spectra/maps/grid_planes.h"
 
-#include "base/error.h"
-#include "base/text.h"
 #include "spectra/maps/volume_projection.h"
-#include "spectra/points.h"
+#include "spectra/new_grids.h"
 
 namespace korvane {
 namespace {
 
-/// In steps. It keeps a position that lies on a plane from falling to the one below by a rounding error.
-constexpr double kOnPlaneTolerance = 1e-7;
-
 std::array<Axis, 3> AxesOf(const spectre& spectrum) {
-    if (spectrum.empty()) throw OperationError(Concat('"', spectrum.name, "\" has no points"));
+    RequirePoints(spectrum);
     return {Axis::X(spectrum), Axis::Y(spectrum), Axis::Z(spectrum)};
 }
 
@@ -21,7 +16,7 @@ int RankBelow(const Axis& axis, double coordinate, int further = 0) {
     const int top = axis.size() - 1;
     const double steps =
         (coordinate - MinOf(axis.first(), axis.last())) * top / std::abs(axis.last() - axis.first());
-    return std::clamp(TruncateToInt(std::trunc(steps + kOnPlaneTolerance) + further), 0, top);
+    return std::clamp(TruncateToInt(std::trunc(steps + kGridTolerance) + further), 0, top);
 }
 
 int IndexOfRank(const Axis& axis, int rank) {

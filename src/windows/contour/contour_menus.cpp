@@ -7,10 +7,10 @@
 #include "platform/qt_text.h"
 #include "spectra/maps/grid_planes.h"
 #include "spectra/maps/map_operations.h"
+#include "widgets/quick_loader.h"
 #include "windows/contour/contour_page.h"
 #include "windows/export/copy_form.h"
 #include "windows/maps/map_commands.h"
-#include "windows/maps/quick_loader.h"
 
 namespace korvane {
 namespace {
@@ -28,7 +28,6 @@ const MapWriter kMaskWriter{{"msk", "*.msk|*.msk"},
 }  // namespace
 
 void ContourPage::AddMenus(QMenuBar* bar) {
-    AddItem(bar, "Graph2DTitle", "Graph2D :");
     AddOpenMenu(bar);
     AddSaveMenu(bar);
     AddOperationMenu(bar);

@@ -7,15 +7,16 @@ namespace korvane {
 
 TGraph2D3DForm::TGraph2D3DForm(Workbench& workbench)
     : ChildWindow(workbench, "Graph2D3DForm", "Graph2D3D",
-                  {.bounds = {521, 0, 920, 670}, .minimised = false, .remembered = true}),
+                  {.bounds = BoundsOf(Tile::kRight), .remembered = true}),
       page_(new ContourPage(
           workbench, *this,
-          {.redrawButtonName = "redessinerButton", .onRedrawButton = [this] { GraphRedraw(); }})) {
+          {.redrawButtonName = "redessinerButton", .onRedrawButton = [this] { WMGraphRedraw(); }})) {
     SetContent(Column({page_}));
+    AddTitleItem("Graph2DTitle", "Graph2D :", "korvane");
     page_->AddMenus(menuBar());
 }
 
-void TGraph2D3DForm::GraphRedraw() {
+void TGraph2D3DForm::WMGraphRedraw() {
     page_->redessiner();
 }
 

@@ -12,7 +12,7 @@ public:
     explicit TGraph2D3DForm(Workbench& workbench);
 
 private:
-    void GraphRedraw() override;
+    void WMGraphRedraw() override;
 
     ContourPage* page_;
 };

@@ -10,7 +10,7 @@
 #include "formats/old_format.h"
 #include "formats/powder_formats.h"
 #include "platform/qt_text.h"
-#include "widgets/controls.h"
+#include "widgets/quick_loader.h"
 
 namespace korvane {
 namespace {
@@ -168,11 +168,14 @@ void CurveFiles::Save(const SaveCommand& command, int curve) {
     spectrum.comment = saved.comment;
 }
 
-void CurveFiles::Get(int number, bool asNexusQvd) {
-    const auto path = FindNumberedFile(workbench_.workingFolder().toStdString(), number);
-    if (!path) return ShowMessage("File not Found");
-
-    asNexusQvd ? ReadNexusQvdIntoA(*path) : ReadBinaryIntoA(*path);
+QWidget* CurveFiles::MakeQuickLoader() {
+    return new QuickLoader({
+        .types = {{".1D", [this](const std::string& path) { ReadBinaryIntoA(path); }},
+                  {".nex", [this](const std::string& path) { ReadNexusQvdIntoA(path); }}},
+        .folder = [this] { return workbench_.workingFolder(); },
+        .notFoundMessage = "File not Found",
+        .firstNumber = 88888,
+    });
 }
 
 void CurveFiles::ReadBinaryIntoA(const std::string& path) {

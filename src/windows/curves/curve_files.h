@@ -17,8 +17,8 @@ public:
     void AddOpenMenu(QMenuBar* bar);
     void AddSaveMenu(QMenuBar* bar);
 
-    /// Reads the working folder's first file with that number in its name into curve A.
-    void Get(int number, bool asNexusQvd);
+    /// "Get", which reads from the working folder into curve A.
+    QWidget* MakeQuickLoader();
 
     /// With AutoSave on, writes that spectrum to its name plus ".txt" in the current folder.
     void AutoSave(const std::string& name);

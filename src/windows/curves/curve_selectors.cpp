@@ -39,13 +39,14 @@ CurveSelectors::CurveSelectors(spectlist& list, TChart1D& chart) : list_(list), 
 
     QVBoxLayout* column = Column({});
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(6);
+    column->setSpacing(2);
     setLayout(column);
     for (int curve = 0; curve < kCurves; ++curve) {
         const QString number = QString::number(curve + 1);
         cocourbe[curve] = new SpectrumCombo("cocourbe" + number, list);
         perbox[curve] = new Tperbox("perbox" + number, curve + 1, *this);
-        column->addLayout(Column({cocourbe[curve], perbox[curve]}));
+        column->addWidget(cocourbe[curve]);
+        column->addWidget(perbox[curve]);
         On(cocourbe[curve], &QComboBox::currentTextChanged, [this, curve] { cocourbe1Change(curve); });
         // The name already shown may be picked again, for a spectrum that has changed since.
         On(cocourbe[curve], &QComboBox::activated, [this, curve] { cocourbe1Change(curve); });

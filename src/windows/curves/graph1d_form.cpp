@@ -17,15 +17,6 @@ namespace {
 
 enum Calculation { kIntegral, kTotalCounts, kMonitorCounts };
 
-/// A button just wide enough for a few letters.
-QPushButton* SmallButton(const QString& name, const QString& caption, const QString& hint,
-                         const Handler& onClick) {
-    QPushButton* button = Button(name, caption, onClick);
-    button->setToolTip(hint);
-    button->setFixedWidth(button->fontMetrics().horizontalAdvance("Xauto") + 14);
-    return button;
-}
-
 ChartAxis& AxisOf(ChartAppearance& chart, Qt::Orientation axis) {
     return axis == Qt::Horizontal ? chart.XAxis : chart.YAxis;
 }
@@ -33,7 +24,8 @@ ChartAxis& AxisOf(ChartAppearance& chart, Qt::Orientation axis) {
 }  // namespace
 
 Tgraph1dform::Tgraph1dform(Workbench& workbench)
-    : ChildWindow(workbench, "graph1dform", "Graph1D", {.bounds = {0, 0, 820, 540}, .remembered = true}),
+    : ChildWindow(workbench, "graph1dform", "Graph1D",
+                  {.bounds = BoundsOf(Tile::kTopLeft), .remembered = true}),
       curves_(new CurveSelectors(workbench.spectra1D(), *Chart1)),
       files_(workbench, *curves_, *formulaBox_) {
     Chart1->Change().YAxis.Title = "Intensité";
@@ -58,15 +50,6 @@ QLayout* Tgraph1dform::MakeToolBar() {
     ShowAxisModes();
     formulaBox_->setToolTip("mini-parser");
 
-    auto* FileNrSpinEdit = SpinBox("FileNrSpinEdit", 88888, 1000, 99999);
-    QPushButton* FileTypeButton =
-        SmallButton("FileTypeButton", ".1D", "Type of files that you want to open", [] {});
-    On(FileTypeButton, &QPushButton::clicked,
-       [=] { FileTypeButton->setText(FileTypeButton->text() == ".1D" ? ".nex" : ".1D"); });
-    QPushButton* GetFileButton =
-        SmallButton("GetFileButton", "Get", "Set the correct directory in the black box",
-                    [=, this] { files_.Get(FileNrSpinEdit->value(), FileTypeButton->text() == ".nex"); });
-
     return Row({
         ToolButton("SpeedButton1", "print", "impression", [this] { PrintChart(); }),
         ToolButton("SpeedButton2", "replot", "redessiner", [this] { ReplotAll(); }),
@@ -78,9 +61,7 @@ QLayout* Tgraph1dform::MakeToolBar() {
         yModeButton_,
         ToggleLinLog,
         Grow(formulaBox_),
-        GetFileButton,
-        FileNrSpinEdit,
-        FileTypeButton,
+        files_.MakeQuickLoader(),
     });
 }
 

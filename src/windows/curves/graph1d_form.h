@@ -20,7 +20,7 @@ public:
     void ReplotAll();
 
 private:
-    void GraphRedraw() override { ReplotAll(); }
+    void WMGraphRedraw() override { ReplotAll(); }
 
     QLayout* MakeToolBar();
     QWidget* MakeLimitsGroup();

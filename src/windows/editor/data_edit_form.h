@@ -16,7 +16,7 @@ public:
     explicit Tdataeditform(Workbench& workbench);
 
 private:
-    void GraphRedraw() override { table_->Refresh(); }
+    void WMGraphRedraw() override { table_->Refresh(); }
 
     QLayout* TopPanel();
     /// A box whose every change goes into that field of the chosen spectrum.

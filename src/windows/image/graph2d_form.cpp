@@ -12,7 +12,7 @@ namespace korvane {
 namespace {
 
 Placement PlacementOf(Tgraph2DForm::Role role) {
-    return {.bounds = {521, 0, 840, 670}, .remembered = role == Tgraph2DForm::Role::kFirst};
+    return {.bounds = BoundsOf(Tile::kRight), .remembered = role == Tgraph2DForm::Role::kFirst};
 }
 
 QPoint PointAt(QPointF position) {
@@ -37,7 +37,7 @@ Tgraph2DForm::Tgraph2DForm(Workbench& workbench, Role role)
     DrawColorScale();
     CursorsReplot();
     // The frame's redraw does not reach a window that is not in it yet.
-    Tgraph2DForm::GraphRedraw();
+    Tgraph2DForm::WMGraphRedraw();
 }
 
 QLayout* Tgraph2DForm::ImageColumn() {
@@ -84,7 +84,7 @@ QLayout* Tgraph2DForm::ControlColumn() {
     });
 }
 
-void Tgraph2DForm::GraphRedraw() {
+void Tgraph2DForm::WMGraphRedraw() {
     if (!context_.Find()) return;
     RebuildInAutoRange();
     DrawOverlays();
@@ -190,7 +190,7 @@ void Tgraph2DForm::CutAtCursor(const spectre& map, int cursor, QPointF position)
 void Tgraph2DForm::ProjectBoxAndRedrawAll(const spectre& map) {
     if (Covers(map, cursors_->box())) StoreProjections(workbench().spectra1D(), map, cursors_->box());
     lines_.diagonal = TypeGraphCombo->currentText().startsWith("Diagonale");
-    // This comes back as GraphRedraw, which builds the image and the sums.
+    // This comes back as WMGraphRedraw, which builds the image and the sums.
     workbench().RedrawAll();
 }
 

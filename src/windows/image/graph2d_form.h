@@ -22,7 +22,7 @@ public:
     explicit Tgraph2DForm(Workbench& workbench, Role role = Role::kFirst);
 
 protected:
-    void GraphRedraw() override;
+    void WMGraphRedraw() override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

@@ -6,9 +6,9 @@
 #include "formats/binary_format.h"
 #include "platform/printing.h"
 #include "spectra/maps/map_operations.h"
+#include "widgets/quick_loader.h"
 #include "windows/image/graph2d_form.h"
 #include "windows/maps/map_commands.h"
-#include "windows/maps/quick_loader.h"
 
 namespace korvane {
 

@@ -47,7 +47,7 @@ QLabel* StatusLabel() {
 
 Tinterpreteurform::Tinterpreteurform(Workbench& workbench)
     : ChildWindow(workbench, "interpreteurform", "Parser",
-                  {.bounds = {0, 401, 520, 270}, .remembered = true}),
+                  {.bounds = BoundsOf(Tile::kBottomLeft), .remembered = true}),
       interpreter_(workbench.workspace(), *this),
       ScriptStatus(StatusLabel()),
       Edit1(Edit("Edit1", "Edit1", [this] { Edit1KeyDown(); })),

@@ -6,13 +6,14 @@
 namespace korvane {
 
 TGraph4DForm::TGraph4DForm(Workbench& workbench)
-    : ChildWindow(workbench, "Graph4DForm", "Graph4D", {.bounds = {321, 0, 1020, 690}, .remembered = true}),
+    : ChildWindow(workbench, "Graph4DForm", "Graph4D", {.bounds = {321, 0, 1020, 680}, .remembered = true}),
       page_(new ContourPage(workbench, *this,
                             {.inVolumeWindow = true,
                              .redrawButtonName = "SpeedButton2",
                              .onRedrawButton = [this] { SpeedButton2Click(); }})),
       volume_(new VolumePanel(*page_)) {
     SetContent(Column({page_}));
+    AddTitleItem("Graph2DTitle", "Graph2D :", "korvane");
     page_->AddMenus(menuBar());
 
     auto* open = findChild<QMenu*>("OpenMenu");

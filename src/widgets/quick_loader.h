@@ -1,8 +1,6 @@
 // "Get": opens the data file of a given run number without a dialog.
 #pragma once
 
-#include <QSpinBox>
-
 #include "widgets/controls.h"
 
 namespace korvane {
@@ -18,6 +16,7 @@ struct QuickLoaderOptions {
     std::function<QString()> folder;
     QString notFoundMessage;
     int lowestNumber = 1000;
+    int firstNumber = 8888;
 };
 
 /// Takes the first file of the folder, in alphabetical order, whose name contains the number.
@@ -31,7 +30,7 @@ private:
 
     QuickLoaderOptions options_;
     std::size_t type_ = 0;
-    QSpinBox* FileNrSpinEdit = Named<QSpinBox>("FileNrSpinEdit");
+    QSpinBox* FileNrSpinEdit;
     QPushButton* FileTypeButton;
 };
 

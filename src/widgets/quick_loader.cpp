@@ -1,4 +1,4 @@
-#include "windows/maps/quick_loader.h"
+#include "widgets/quick_loader.h"
 
 #include "base/paths.h"
 #include "widgets/layouts.h"
@@ -7,19 +7,17 @@ namespace korvane {
 namespace {
 
 constexpr int kHighestNumber = 99999;
-constexpr int kFirstNumber = 8888;
 
 }  // namespace
 
 QuickLoader::QuickLoader(QuickLoaderOptions options)
     : options_(std::move(options)),
-      FileTypeButton(
-          Button("FileTypeButton", options_.types.front().caption, [this] { FileTypeButtonClick(); })) {
-    QPushButton* get = Button("GetFileButton", "Get", [this] { GetFileButtonClick(); });
-    get->setToolTip("Set the correct directory in the black box");
-    FileTypeButton->setToolTip("Type of files that you want to open");
-    FileNrSpinEdit->setRange(options_.lowestNumber, kHighestNumber);
-    FileNrSpinEdit->setValue(kFirstNumber);
+      FileNrSpinEdit(SpinBox("FileNrSpinEdit", options_.firstNumber, options_.lowestNumber, kHighestNumber)),
+      FileTypeButton(SmallButton("FileTypeButton", options_.types.front().caption,
+                                 "Type of files that you want to open", [this] { FileTypeButtonClick(); })) {
+    for (const auto& type : options_.types) WidenFor(*FileTypeButton, type.caption);
+    QPushButton* get = SmallButton("GetFileButton", "Get", "Set the correct directory in the black box",
+                                   [this] { GetFileButtonClick(); });
     setLayout(Row({get, FileNrSpinEdit, FileTypeButton}));
     layout()->setContentsMargins(0, 0, 0, 0);
 }
