@@ -58,6 +58,8 @@ protected:
         if (dynamic_cast<ChildWindow*>(window.data()) && Below(4) > 0) window->showMinimized();
     }
 
+    int actionsDone = 0;
+
 private:
     int Below(qsizetype count) { return static_cast<int>(random_() % std::max<qsizetype>(count, 1)); }
 
@@ -140,6 +142,7 @@ private:
                       << '\n';
         }
         const QScopedValueRollback acting(acting_, true);
+        ++actionsDone;
         Use(*target, text);
     }
 
@@ -198,8 +201,7 @@ private:
 
 TEST_F(RandomUse, NeverBringsTheProgramDown) {
     constexpr int kActionsInARow = 20;
-    for (int done = 0; done < Setting("KORVANE_ACTIONS", 1000); done += kActionsInARow)
-        ActOnAWindow(kActionsInARow);
+    while (actionsDone < Setting("KORVANE_ACTIONS", 1000)) ActOnAWindow(kActionsInARow);
 }
 
 }  // namespace
