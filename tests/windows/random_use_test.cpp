@@ -98,7 +98,7 @@ private:
     void Answer(QDialog& dialog) {
         if (auto* files = qobject_cast<QFileDialog*>(&dialog))
             return DialogRobot::ChooseFile(*files, folder / OneOf(kFiles).toStdString());
-        if (dialog.inherits("QAbstractPrintDialog") || dialog.inherits("QPageSetupDialog")) return;
+        if (dialog.inherits("QAbstractPrintDialog")) return;
         for (int n = 0; n < 4 && dialog.isVisible(); ++n) ActOn(dialog);
         if (dialog.isVisible()) dialog.accept();
     }
