@@ -133,7 +133,8 @@ std::optional<Vector3> CellAveragedField(const MagnetisationField& field,
 
     // The middle probe must fall exactly on the central dipole, which is then left out: a rounding error away
     // from it, its field would swamp the sum.
-    const auto offset = [side](int index) { return (index - kSteps / 2) * side / kSteps; };
+    constexpr int kMiddle = kSteps / 2;
+    const auto offset = [side](int index) { return (index - kMiddle) * side / kSteps; };
     if (!goOn(0, kSteps)) return std::nullopt;
     Vector3 sum;
     for (int plane = 0; plane < kProbes; ++plane) {

@@ -65,7 +65,8 @@ bool FormulaSyntax::IsValid(Term term) const {
     for (auto operand = operands.begin(); operand != operands.end(); ++operand) {
         const Term base = operand->text;
         const bool power = operand->next == '^';
-        if (power && (!IsAtom((++operand)->text) || operand->next == '^')) return false;
+        if (power) ++operand;
+        if (power && (!IsAtom(operand->text) || operand->next == '^')) return false;
 
         if (!IsAtom(base)) {
             const bool negation =

@@ -41,7 +41,7 @@ QString HeaderText(const QString& text) {
     QStringList words;
     for (std::string_view rest = bytes; !rest.empty();) {
         const std::string_view piece = FirstCharacters(rest, kCharactersInWord);
-        words << "=?utf-8?B?" + QByteArray(piece.data(), std::ssize(piece)).toBase64() + "?=";
+        words << "=?utf-8?B?" + QByteArrayView(piece).toByteArray().toBase64() + "?=";
         rest.remove_prefix(piece.size());
     }
     return words.join("\r\n ");

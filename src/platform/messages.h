@@ -37,7 +37,8 @@ bool Guarded(Action&& action) {
 /// Connects a signal to a guarded handler, which takes either all the signal's arguments or none. The
 /// connection ends with `context`.
 template <typename Sender, typename Owner, typename... Arguments, typename Handler>
-void On(const Sender* sender, void (Owner::*signal)(Arguments...), const QObject* context, Handler handler) {
+void On(const Sender* sender, void (Owner::*signal)(Arguments...), const QObject* context,
+        const Handler& handler) {
     if constexpr (std::is_invocable_v<Handler>) {
         QObject::connect(sender, signal, context, [handler] { Guarded(handler); });
     } else {
@@ -48,8 +49,8 @@ void On(const Sender* sender, void (Owner::*signal)(Arguments...), const QObject
 
 /// The same for a sender that does not outlive what the handler uses, such as a window's own control.
 template <typename Sender, typename Signal, typename Handler>
-void On(const Sender* sender, Signal signal, Handler handler) {
-    On(sender, signal, sender, std::move(handler));
+void On(const Sender* sender, Signal signal, const Handler& handler) {
+    On(sender, signal, sender, handler);
 }
 
 }  // namespace korvane

@@ -70,7 +70,7 @@ void RemoveOtherCoders() {
         const std::string name = (*coder)->name;
         if (!FormatWithCoder(name)) MagickLib::UnregisterMagickInfo(name.c_str());
     }
-    MagickLib::MagickFree(coders);
+    MagickLib::MagickFree(static_cast<void*>(coders));
 }
 
 void StartLibrary() {

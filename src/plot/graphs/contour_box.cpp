@@ -42,15 +42,17 @@ void ContourBox::ShowCursors(bool shown) {
 void ContourBox::PaintOverlay(QPainter& painter) {
     const QRectF area = map().area();
     for (std::size_t n = 0; n < cursors_.size(); ++n) {
-        if (!cursorsShown_ || !cursors_[n]) continue;
-        const QPointF at = map().PixelOf(*cursors_[n]);
+        const std::optional<MapPosition> cursor = cursors_[n];
+        if (!cursorsShown_ || !cursor) continue;
+        const QPointF at = map().PixelOf(*cursor);
         painter.setPen(QColor(kCursorColours[n].x));
         if (map().Contains({at.x(), area.top()}))
             painter.drawLine(QLineF(at.x(), area.top(), at.x(), area.bottom()));
         if (map().Contains({area.left(), at.y()}))
             painter.drawLine(QLineF(area.left(), at.y(), area.right(), at.y()));
     }
-    if (zooming_ && drag()) return PaintMarker(painter, QRectF(drag()->p1(), drag()->p2()));
+    if (const auto line = drag(); zooming_ && line)
+        return PaintMarker(painter, QRectF(line->p1(), line->p2()));
     PaintBox::PaintOverlay(painter);
 }
 
@@ -66,7 +68,7 @@ void ContourBox::mouseReleaseEvent(QMouseEvent* event) {
 
 void ContourBox::Release(const QMouseEvent& event) {
     const QPointF end = event.position();
-    const QPointF start = drag() ? drag()->p1() : end;
+    const QPointF start = drag().value_or(QLineF(end, end)).p1();
     const bool inside = map().Contains(end);
     const ContourRelease release{
         .button = event.button(),

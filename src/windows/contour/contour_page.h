@@ -2,6 +2,7 @@
 // contour window, and the larger part of the volume window.
 #pragma once
 
+#include <QBoxLayout>
 #include <QMenuBar>
 #include <QStatusBar>
 

@@ -22,7 +22,7 @@ constexpr std::string_view kAllSpectra = "tout";
 constexpr std::string_view kCurveType = "double";
 
 std::vector<std::string> Sorted(std::vector<std::string> names) {
-    std::ranges::stable_sort(names, {}, ToUpper);
+    std::ranges::sort(names, {}, ToUpper);
     return names;
 }
 

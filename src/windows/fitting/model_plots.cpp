@@ -23,7 +23,7 @@ void RequireMagneticMap(const PlotCall& call) {
 }
 
 /// The S(Q) that the page names, as it will be once `percusYevick` has been stored.
-const spectre& NamedStructureFactor(const PlotCall& call, const spectre& percusYevick) {
+spectre NamedStructureFactor(const PlotCall& call, const spectre& percusYevick) {
     if (EqualsIgnoringCase(call.structureFactorName, kPercusYevickName)) return percusYevick;
     return call.workspace.spectra1D.Get(call.structureFactorName);
 }
