@@ -1,8 +1,11 @@
 #include "formats/ascii_format.h"
 
+#include <utility>
+
 #include "base/output_file.h"
 #include "base/paths.h"
 #include "formats/file_sizes.h"
+#include "spectra/new_grids.h"
 #include "spectra/points.h"
 
 namespace korvane {
@@ -13,23 +16,18 @@ void WriteHeader(OutputFile& file, const spectre& spectrum, std::initializer_lis
     for (const int size : sizes) file.WriteLine(std::to_string(size));
 }
 
-/// A spectrum can lack points because of an axis that the file does not mention.
-int WrittenNx(const spectre& spectrum) {
-    return spectrum.empty() ? 0 : spectrum.nx();
-}
-
 }  // namespace
 
 void SaveAscii1D(const spectre& spectrum, const std::string& path) {
     OutputFile file(path);
-    WriteHeader(file, spectrum, {WrittenNx(spectrum)});
-    for (int i = 0; i < WrittenNx(spectrum); ++i) file.WriteNumbers({spectrum(i).x, spectrum(i).value});
+    WriteHeader(file, spectrum, {WidthOf(spectrum)});
+    for (int i = 0; i < WidthOf(spectrum); ++i) file.WriteNumbers({spectrum(i).x, spectrum(i).value});
     file.Commit();
 }
 
 void SaveAscii2D(const spectre& spectrum, const std::string& path) {
     OutputFile file(path);
-    WriteHeader(file, spectrum, {WrittenNx(spectrum), spectrum.ny()});
+    WriteHeader(file, spectrum, {WidthOf(spectrum), spectrum.ny()});
     ForFirstLayer(spectrum, [&](const spectrepoint& p) { file.WriteNumbers({p.x, p.y, p.value}); });
     file.Commit();
 }
@@ -41,9 +39,20 @@ void SaveAscii3D(const spectre& spectrum, const std::string& path) {
     file.Commit();
 }
 
+void SaveWithComment(spectre& spectrum, const std::string& comment, const std::string& path,
+                     void (*save)(const spectre&, const std::string&)) {
+    std::string earlier = std::exchange(spectrum.comment, comment);
+    try {
+        save(spectrum, path);
+    } catch (...) {
+        spectrum.comment = std::move(earlier);
+        throw;
+    }
+}
+
 void SaveMask(const spectre& spectrum, const std::string& path) {
     OutputFile file(path);
-    WriteHeader(file, spectrum, {WrittenNx(spectrum), spectrum.ny()});
+    WriteHeader(file, spectrum, {WidthOf(spectrum), spectrum.ny()});
     ForFirstLayer(spectrum, [&](const spectrepoint& p) { file.WriteNumbers({p.x, p.y, p.value, p.mon}); });
     file.Commit();
 }

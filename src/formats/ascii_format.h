@@ -14,6 +14,9 @@ void SaveAscii1D(const spectre& spectrum, const std::string& path);
 void SaveAscii2D(const spectre& spectrum, const std::string& path);
 /// x, y, z and value of every point.
 void SaveAscii3D(const spectre& spectrum, const std::string& path);
+/// Saves with one of those three under a new comment, which the spectrum keeps unless the saving fails.
+void SaveWithComment(spectre& spectrum, const std::string& comment, const std::string& path,
+                     void (*save)(const spectre&, const std::string&));
 
 /// x, y, value and mon of the layer k = 0.
 void SaveMask(const spectre& spectrum, const std::string& path);

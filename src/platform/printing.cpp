@@ -1,8 +1,9 @@
 #include "platform/printing.h"
 
 #include <QApplication>
-#include <QPageSetupDialog>
+#include <QDialogButtonBox>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QTextDocument>
 
 #include <memory>
@@ -40,8 +41,13 @@ bool ChoosePrinter(QWidget* parent) {
 }
 
 void SetUpPrinter(QWidget* parent) {
-    QPageSetupDialog dialog(&SharedPrinter(), parent);
+    // Only the print dialog offers a choice of printers. Here it prints nothing, and must not say so.
+    QPrintDialog dialog(&SharedPrinter(), parent);
     dialog.setObjectName("PrinterSetupDialog1");
+    dialog.setWindowTitle("Printer setup");
+    dialog.setOptions(QPrintDialog::PrintToFile | QPrintDialog::PrintShowPageSize);
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+        buttons->button(QDialogButtonBox::Ok)->setText("OK");
     dialog.exec();
 }
 

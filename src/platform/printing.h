@@ -14,7 +14,7 @@ QPrinter& SharedPrinter();
 /// Shows the print dialog; false when the user cancels.
 bool ChoosePrinter(QWidget* parent);
 
-/// Shows the dialog for the paper and its margins.
+/// Lets the user choose the printer and its paper for what is printed later.
 void SetUpPrinter(QWidget* parent);
 
 /// Prints one document of one page. `draw` paints an area of `size` pixels, which is scaled to fill the page.

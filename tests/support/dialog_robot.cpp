@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTimer>
@@ -40,6 +41,13 @@ void DialogRobot::ChooseFile(QFileDialog& dialog, const std::string& path) {
     dialog.findChild<QAbstractItemView*>("listView")->clearSelection();
     dialog.findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(path));
     static_cast<QDialog&>(dialog).accept();
+}
+
+void DialogRobot::ChoosePdf(QDialog& dialog, const std::string& path) {
+    auto* printers = dialog.findChild<QComboBox*>("printers");
+    printers->setCurrentIndex(printers->count() - 1);
+    dialog.findChild<QLineEdit*>("filename")->setText(QString::fromStdString(path));
+    dialog.accept();
 }
 
 bool DialogRobot::eventFilter(QObject* watched, QEvent* event) {

@@ -27,6 +27,8 @@ public:
     /// Types this path into the next file dialog and confirms it.
     void WillChooseFile(const std::string& path);
     static void ChooseFile(QFileDialog& dialog, const std::string& path);
+    /// Picks "print to file" in a print dialog, and confirms it.
+    static void ChoosePdf(QDialog& dialog, const std::string& path);
 
     /// If set, works the dialogs for which no answer is queued.
     std::function<void(QDialog&)> otherwise;

@@ -1,8 +1,12 @@
 #include <QClipboard>
+#include <QFontDialog>
 #include <QInputDialog>
 
+#include "base/text.h"
 #include "formats/binary_format.h"
+#include "formats/sample_files.h"
 #include "platform/printing.h"
+#include "spectra/cuts.h"
 #include "support/pictures.h"
 #include "support/workbench_test.h"
 #include "windows/contour/contour_page.h"
@@ -73,6 +77,69 @@ protected:
         Click(window, "Copygraph1");
         EXPECT_TRUE(QTest::qWaitFor([&] { return !Find<QTimer>(copyForm, "Timer1").isActive(); }));
         return line;
+    }
+
+    /// Each of the first `count` readers, those that the window offers, must show a map of its file's sizes.
+    void ExpectReadersToShowTheirFiles(int count) {
+        SaveBinary(Numbered(), folder / "binary.2Du");
+        WriteNexusImage(folder / "nexus.nxs");
+        WriteNexusImage(folder / "qvd.nxs");
+        const std::string rows = Lines(9, [](int n) { return Concat(n / 3, ' ', n % 3, " 2 1"); });
+        WriteBytes("glatt.x", "1\n2\n3\n");
+        WriteBytes("glatt.y", "1\n2\n");
+        WriteBytes("glatt.logz", "1\n2\n3\n4\n5\n6\n");
+        const struct {
+            const char *item, *file, *shown, *sizes;
+            std::string bytes = {};
+        } readers[] = {
+            {"ReadfromNeXus1", "nexus.nxs", "nexus", "3 × 2"},
+            {"ReadNeXuSQVD1", "qvd.nxs", "qvd", "3 × 2"},
+            {"Open1", "binary.2Du", "binary", "10 × 10"},
+            {"ReadfromVELM1", "velm.dat", "velm", "128 × 128", DetectorFile(128)},
+            {"ReaddatVELK1", "velk.dat", "velk", "64 × 64", DetectorFile(64)},
+            {"ReadKSFimage2", "ksf.image", "ksf", "575 × 575", std::string(2 * 2300 * 2301, '\1')},
+            {"Read3columnsfilesXYZ1", "three.txt", "three", "3 × 3", "comment\n3\n3\n" + rows},
+            {"ReadfreeXYZ1", "free.txt", "free", "3 × 4", "\n0 1 2\n0 1 3\n" + rows},
+            {"ReadfromMatlabASCII1", "square.txt", "square", "3 × 3", rows},
+            {"ReadHADASglattaftersmoothing1", "glatt.dat", "glatt", "3 × 2", "\n"},
+            {"ReadVRPXcalculation1", "vrpx.out", "vrpx", "3 × 3", rows},
+            {"ReadLAMPD171", "lamp.txt", "lamp", "286 × 500", LampFile()},
+            {"ReadIsGISAXSoutfile1", "gisaxs.out", "gisaxs_SAS", "3 × 2", IsGisaxsFile("3", "2")},
+            {"ReadOVFfileOOMMF1", "field.omf", "field_M", "3 × 2", OvfFile("3")},
+            {"ReadTarneldat1", "tarnel.dat", "tarnel", "800 × 600", std::string(1920000, '\1')},
+            {"ReadGRDsurfer1", "grid.grd", "grid", "4 × 4", "DSAA\n4 4\n" + rows},
+        };
+        for (const auto& [item, file, shown, sizes, bytes] : std::span(readers).first(count)) {
+            if (!bytes.empty()) WriteBytes(file, bytes);
+            const QImage before = PictureOf("PaintBoxContour");
+            ClickWithFile(item, file);
+            ASSERT_EQ(Shown(), shown) << testing::PrintToString(dialogs.TakeMessages());
+            EXPECT_EQ(SizesText(maps.Get(shown)), sizes) << item;
+            EXPECT_NE(PictureOf("PaintBoxContour"), before) << item;
+            Pick(window, "ChoixSpectre", "ACUP");
+        }
+        WriteBytes("psd.dat", Lines(65536, [](int) { return "1"; }));
+        ClickWithFile("ReadHADASPSDimage1", "psd.dat");
+        EXPECT_GE(Find<QComboBox>(window, "ChoixSpectre").findText("psd"), 0);
+        EXPECT_EQ(Shown(), "ACUP");
+    }
+
+    /// Each writer adds its extension, and writes the shown map in its own format.
+    void ExpectWritersToSaveTheShownMap() {
+        Show("map", Numbered());
+        for (const auto& [writer, reader, file] : {std::array{"Save2D1", "Open1", "a.2D"},
+                                                   {"SavetoVELM1", "ReadfromVELM1", "b.dat"},
+                                                   {"SavetoASCII1", "Read3columnsfilesXYZ1", "c.txt"},
+                                                   {"SavetoNeXuS1", "ReadfromNeXus1", "d.nxs"}}) {
+            const std::string name(file, 1);
+            ClickWithFile(writer, name);
+            ClickWithFile(reader, file);
+            EXPECT_EQ(Shown(), name.c_str());
+            EXPECT_EQ(SumAll(maps.Get(name)), 4950) << writer;
+            Pick(window, "ChoixSpectre", "map");
+        }
+        ClickWithFile("Savetobinarysigend32bits1", "e.raw");
+        EXPECT_EQ(ReadBytes("e.raw").size(), 400U);
     }
 
     double Number(const QString& name) { return Find<TEditReal>(window, name).GetValue(); }
@@ -150,15 +217,22 @@ TEST_F(ContourWindow, EverySettingReachesItsPlot) {
             EXPECT_NE(std::exchange(before, PictureOf(plot)), PictureOf(plot)) << plot.toStdString() << n++;
         }
     };
+    const auto enlargeFont = [&] {
+        dialogs.WillAnswer([](QDialog& dialog) {
+            static_cast<QFontDialog&>(dialog).setCurrentFont(QFont("Serif", 20));
+            dialog.accept();
+        });
+        Click(window, "Font1");
+    };
     Type(window, "IOtextBox", "Qx");
-    eachChanges(
-        "PaintBoxContour",
-        {click("InvertedColor"), click("CheckBox7"), click("CheckBox2"), click("HeightLineCheckBox"),
-         enter("HeightLine"), click("ColorScaleCheckBox"), slide("ScaleSyContour", -100),
-         click("OrthoButton"), click("ZlogCheckBox"), pick("palettecombo", 5), click("LabelSetButton"), [&] {
-             Click(window, "AutoScaleCheckBox");
-             Enter(window, "ZminBox", "70");
-         }});
+    eachChanges("PaintBoxContour",
+                {click("InvertedColor"), click("CheckBox7"), click("CheckBox2"), click("HeightLineCheckBox"),
+                 enter("HeightLine"), click("ColorScaleCheckBox"), slide("ScaleSyContour", -100),
+                 click("OrthoButton"), click("ZlogCheckBox"), pick("palettecombo", 5),
+                 click("LabelSetButton"), enlargeFont, [&] {
+                     Click(window, "AutoScaleCheckBox");
+                     Enter(window, "ZminBox", "70");
+                 }});
     OpenPage(1);
     eachChanges("PaintBoxSurface",
                 {slide("ScrollBarGaucheDroite", 10), slide("ScrollBarHautBas", 40), slide("ScaleBar", 80),
@@ -193,6 +267,20 @@ TEST_F(ContourWindow, OpensAndSavesFiles) {
     EXPECT_EQ(Number("ZmaxBox"), 99);
 }
 
+TEST_F(ContourWindow, EveryReaderAndWriterWorksFromItsMenu) {
+    ExpectReadersToShowTheirFiles(16);
+    ExpectWritersToSaveTheShownMap();
+}
+
+TEST_F(VolumeWindow, EveryReaderAndWriterWorksFromItsMenu) {
+    ExpectReadersToShowTheirFiles(12);
+    ExpectWritersToSaveTheShownMap();
+    WriteBytes("field.omf", OvfFile("3"));
+    ClickWithFile("OvFOOMMFascii1", "field.omf");
+    EXPECT_EQ(Find<QComboBox>(window, "ChoixSpectre3D").currentText(), "field_M");
+    EXPECT_EQ(Number("ZmaxBox"), 33);
+}
+
 TEST_F(ContourWindow, ExportsToEachMedium) {
     const QImage plot = PictureOf("PaintBoxContour");
     EXPECT_EQ(Export("copy to clipboard"), QString("• 2 {0} %1x%2 BMP").arg(box.width()).arg(box.height()));
@@ -208,7 +296,8 @@ TEST_F(ContourWindow, ExportsToEachMedium) {
     EXPECT_THAT(dialogs.TakeMessages(), ElementsAre("Graph copied to clipboard", HasSubstr("plot.bmp"),
                                                     HasSubstr("low.wmf"), HasSubstr("high.wmf")));
 
-    SharedPrinter().setOutputFileName("plot.pdf");
+    dialogs.WillAnswer([&](QDialog& dialog) { DialogRobot::ChoosePdf(dialog, folder / "plot.pdf"); });
+    Click(copyForm, "BitBtn2");
     Export("print in high res.");
     EXPECT_THAT(ReadBytes("plot.pdf"), HasSubstr("/Width " + std::to_string(4 * box.map().area().width())));
 
@@ -239,6 +328,7 @@ TEST_F(VolumeWindow, EachPageHasItsOwnRangeAndIgnoresTheFramesRefresh) {
     EXPECT_FALSE(window.findChild<QObject*>("OrthoButton") || window.findChild<QObject*>("OpenMask1"));
     EXPECT_LE(window.minimumSizeHint().height(), 660);
     EXPECT_LE(window.minimumSizeHint().width(), 1340);
+    EXPECT_FALSE(Find(window, "MiniParserBox").isEnabled());
 
     OpenPage(0);
     maps.Store("ACUP", Numbered());

@@ -58,6 +58,8 @@ protected:
         if (dynamic_cast<ChildWindow*>(window.data()) && Below(4) > 0) window->showMinimized();
     }
 
+    int actionsDone = 0;
+
 private:
     int Below(qsizetype count) { return static_cast<int>(random_() % std::max<qsizetype>(count, 1)); }
 
@@ -96,7 +98,7 @@ private:
     void Answer(QDialog& dialog) {
         if (auto* files = qobject_cast<QFileDialog*>(&dialog))
             return DialogRobot::ChooseFile(*files, folder / OneOf(kFiles).toStdString());
-        if (dialog.inherits("QAbstractPrintDialog") || dialog.inherits("QPageSetupDialog")) return;
+        if (dialog.inherits("QAbstractPrintDialog")) return;
         for (int n = 0; n < 4 && dialog.isVisible(); ++n) ActOn(dialog);
         if (dialog.isVisible()) dialog.accept();
     }
@@ -140,6 +142,7 @@ private:
                       << '\n';
         }
         const QScopedValueRollback acting(acting_, true);
+        ++actionsDone;
         Use(*target, text);
     }
 
@@ -198,8 +201,7 @@ private:
 
 TEST_F(RandomUse, NeverBringsTheProgramDown) {
     constexpr int kActionsInARow = 20;
-    for (int done = 0; done < Setting("KORVANE_ACTIONS", 1000); done += kActionsInARow)
-        ActOnAWindow(kActionsInARow);
+    while (actionsDone < Setting("KORVANE_ACTIONS", 1000)) ActOnAWindow(kActionsInARow);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <QClipboard>
 #include <QSettings>
 
+#include "platform/printing.h"
 #include "support/workbench_test.h"
 #include "windows/sequences/interpreter_form.h"
 #include "windows/sequences/list_forms.h"
@@ -125,6 +126,31 @@ TEST_F(Sequences, EachPageKeepsItsTextAndItsFile) {
     Click(form, "EffacerTout");
     page.setValue(11);
     EXPECT_EQ(editor.toPlainText(), "");
+}
+
+TEST_F(Sequences, ThePopupMenuEditsAndPrints) {
+    editor.setPlainText("ab");
+    editor.selectAll();
+    for (const auto& [item, text] :
+         {std::pair{"Couper", ""}, {"Coller", "ab"}, {"Coller", "abab"}, {"Defaire", "ab"}}) {
+        Click(form, item);
+        EXPECT_EQ(editor.toPlainText(), text) << item;
+    }
+    editor.setPlainText(QString("a=1\n").repeated(100));
+    editor.selectAll();
+    Click(form, "Copier");
+    EXPECT_EQ(QApplication::clipboard()->text(), editor.toPlainText());
+
+    dialogs.WillAnswer([&](QDialog& dialog) { DialogRobot::ChoosePdf(dialog, folder / "page.pdf"); });
+    Click(form, "ConfigurationImpression");
+    Click(form, "Imprimer");
+    EXPECT_THAT(folder.Entries(), testing::Not(testing::Contains("page.pdf")));
+    dialogs.WillAnswer([](QDialog& dialog) { dialog.accept(); });
+    Click(form, "Imprimer");
+    EXPECT_THAT(ReadBytes("page.pdf"), testing::HasSubstr("/Count 2"));
+
+    SharedPrinter().setOutputFileName("absent/page.pdf");
+    EXPECT_THAT([] { PrintText("page", "a=1", {}); }, FailsWith("could not be printed"));
 }
 
 TEST_F(Sequences, FindWrapsAroundAndGivesUp) {

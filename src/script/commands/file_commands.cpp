@@ -1,7 +1,6 @@
 #include "script/commands/file_commands.h"
 
 #include <cmath>
-#include <utility>
 
 #include "base/paths.h"
 #include "formats/binary_format.h"
@@ -95,16 +94,6 @@ void appendPSDdata(Call& call) {
 
 void SaveSpectre(Call& call) {
     SaveBinary(ChosenList(call).Get(call.text(2)), call.path(3));
-}
-
-void SaveWithComment(const Call& call, spectre& spectrum, void (*save)(const spectre&, const std::string&)) {
-    std::string earlierComment = std::exchange(spectrum.comment, call.joined(3));
-    try {
-        save(spectrum, call.path(2));
-    } catch (...) {
-        spectrum.comment = std::move(earlierComment);
-        throw;
-    }
 }
 
 }  // namespace korvane::command

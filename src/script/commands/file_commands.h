@@ -1,6 +1,7 @@
 // Commands that read and write files. A file that cannot be read or written halts the run.
 #pragma once
 
+#include "formats/ascii_format.h"
 #include "formats/binary_format.h"
 #include "script/call.h"
 
@@ -27,11 +28,9 @@ void Save(Call& call) {
 }
 
 /// Source, file, the pieces of the comment. The spectrum keeps that comment once it has been saved.
-void SaveWithComment(const Call& call, spectre& spectrum, void (*save)(const spectre&, const std::string&));
-
 template <int kDimension, auto kSave>
 void SaveAscii(Call& call) {
-    SaveWithComment(call, call.list(kDimension).Get(call.text(1)), kSave);
+    SaveWithComment(call.list(kDimension).Get(call.text(1)), call.joined(3), call.path(2), kSave);
 }
 
 }  // namespace korvane::command

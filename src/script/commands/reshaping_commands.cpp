@@ -1,6 +1,7 @@
 #include "script/commands/reshaping_commands.h"
 
 #include "formats/scan_formats.h"
+#include "spectra/maps/grid_planes.h"
 #include "spectra/maps/map_operations.h"
 #include "spectra/reshaping/assembling.h"
 #include "spectra/reshaping/curves.h"

@@ -1,5 +1,6 @@
 #include "spectra/maps/grid_planes.h"
 
+#include "base/text.h"
 #include "spectra/maps/volume_projection.h"
 #include "spectra/new_grids.h"
 
@@ -11,27 +12,47 @@ std::array<Axis, 3> AxesOf(const spectre& spectrum) {
     return {Axis::X(spectrum), Axis::Y(spectrum), Axis::Z(spectrum)};
 }
 
-/// The number of the plane at or below a coordinate, or of one further up, counted from the lowest plane.
-int RankBelow(const Axis& axis, double coordinate, int further = 0) {
-    const int top = axis.size() - 1;
-    const double steps =
-        (coordinate - MinOf(axis.first(), axis.last())) * top / std::abs(axis.last() - axis.first());
-    return std::clamp(TruncateToInt(std::trunc(steps + kGridTolerance) + further), 0, top);
+/// The number of the plane at or below a coordinate, counted from the lowest. It may lie outside the axis.
+double RankBelow(const Axis& axis, double coordinate) {
+    if (axis.size() == 1) return 0;
+    const double step = std::abs(axis.last() - axis.first()) / (axis.size() - 1);
+    return std::trunc((coordinate - MinOf(axis.first(), axis.last())) / step + kGridTolerance);
+}
+
+int ClampedRank(const Axis& axis, double coordinate, int further = 0) {
+    return std::clamp(TruncateToInt(RankBelow(axis, coordinate) + further), 0, axis.size() - 1);
 }
 
 int IndexOfRank(const Axis& axis, int rank) {
     return axis.last() < axis.first() ? axis.size() - 1 - rank : rank;
 }
 
+double SnappedDown(const Axis& axis, double coordinate, int further = 0) {
+    return axis[IndexOfRank(axis, ClampedRank(axis, coordinate, further))];
+}
+
+void RequireOnAxis(const Axis& axis, double coordinate, char axisName) {
+    if (const double rank = RankBelow(axis, coordinate); rank >= 0 && rank < axis.size()) return;
+    throw OperationError(Concat(axisName, " = ", coordinate, " lies outside the axis, which runs from ",
+                                axis.first(), " to ", axis.last()));
+}
+
 }  // namespace
 
 Box SnappedBox(const spectre& map, MapPosition cursor1, MapPosition cursor2) {
+    const auto [x, y, z] = AxesOf(map);
+    return {{SnappedDown(x, cursor1.x), SnappedDown(y, cursor1.y)},
+            {SnappedDown(x, cursor2.x, 1), SnappedDown(y, cursor2.y, 1)}};
+}
+
+Box SnappedToGrid(const spectre& map, MapPosition corner, MapPosition opposite) {
     const std::array axes = AxesOf(map);
-    const auto snapped = [&](MapPosition cursor, int further) {
-        return MapPosition{axes[0][IndexOfRank(axes[0], RankBelow(axes[0], cursor.x, further))],
-                           axes[1][IndexOfRank(axes[1], RankBelow(axes[1], cursor.y, further))]};
+    const auto snapped = [&](MapPosition position) {
+        RequireOnAxis(axes[0], position.x, 'x');
+        RequireOnAxis(axes[1], position.y, 'y');
+        return MapPosition{SnappedDown(axes[0], position.x), SnappedDown(axes[1], position.y)};
     };
-    return {snapped(cursor1, 0), snapped(cursor2, 1)};
+    return {snapped(corner), snapped(opposite)};
 }
 
 spectre ExtractedVolume(const spectre& volume, const Point3D& corner1, const Point3D& corner2) {
@@ -40,7 +61,7 @@ spectre ExtractedVolume(const spectre& volume, const Point3D& corner1, const Poi
     std::array<int, 3> sizes{};
     for (int a = 0; a < 3; ++a) {
         const auto [low, high] =
-            std::minmax({RankBelow(axes[a], corner1[a]), RankBelow(axes[a], corner2[a])});
+            std::minmax({ClampedRank(axes[a], corner1[a]), ClampedRank(axes[a], corner2[a])});
         lowest[a] = low;
         sizes[a] = high - low + 1;
     }

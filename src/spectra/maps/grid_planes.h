@@ -9,6 +9,9 @@ namespace korvane {
 /// The box from the grid lines at or below the first cursor to those above the second.
 Box SnappedBox(const spectre& map, MapPosition cursor1, MapPosition cursor2);
 
+/// The box between the grid lines at or below two corners. Here a corner outside the grid is an error.
+Box SnappedToGrid(const spectre& map, MapPosition corner, MapPosition opposite);
+
 /// The points between the planes at or below two corners, in ascending order of their coordinates.
 spectre ExtractedVolume(const spectre& volume, const Point3D& corner1, const Point3D& corner2);
 

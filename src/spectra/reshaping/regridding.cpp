@@ -12,18 +12,6 @@ double WithinEnd(const UniformAxis& axis, int index, double end) {
     return std::abs(axis[index] - end) <= kGridTolerance * axis.step ? end : axis[index];
 }
 
-double SnappedDown(const Axis& axis, double coordinate, char axisName) {
-    if (axis.size() == 1) return axis.first();
-    const double low = MinOf(axis.first(), axis.last());
-    const double step = std::abs(axis.last() - axis.first()) / (axis.size() - 1);
-    const int rank = TruncateToInt((coordinate - low) / step + kGridTolerance);
-    if (rank < 0 || rank >= axis.size()) {
-        throw OperationError(Concat(axisName, " = ", coordinate, " lies outside the axis, which runs from ",
-                                    axis.first(), " to ", axis.last()));
-    }
-    return axis[axis.increasing() ? rank : axis.size() - 1 - rank];
-}
-
 double PlaneMonitor(const spectre& volume, int k, MonitorShare share) {
     if (share == MonitorShare::kWhole) return volume.monitor;
     if (share == MonitorShare::kEqual) return volume.monitor / volume.nz();
@@ -52,14 +40,6 @@ spectre ResampledImage(const spectre& image, double xStep, double yStep) {
     const Interpolator2D valueAt(image);
     return ImageOnAxes(x, y,
                        [&](int i, int j) { return valueAt(WithinEnd(x, i, lastX), WithinEnd(y, j, lastY)); });
-}
-
-Box SnappedToGrid(const spectre& image, MapPosition corner, MapPosition opposite) {
-    RequirePoints(image);
-    const Axis x = Axis::X(image);
-    const Axis y = Axis::Y(image);
-    return {{SnappedDown(x, corner.x, 'x'), SnappedDown(y, corner.y, 'y')},
-            {SnappedDown(x, opposite.x, 'x'), SnappedDown(y, opposite.y, 'y')}};
 }
 
 spectre SegmentProfile(const spectre& image, MapPosition start, MapPosition end, double step) {

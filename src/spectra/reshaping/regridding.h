@@ -12,9 +12,6 @@ void SetYAxis(spectre& spectrum, double start, double step, const std::string& t
 /// Interpolated at those steps.
 spectre ResampledImage(const spectre& image, double xStep, double yStep);
 
-/// The box between the points of the grid at or below two corners, which must lie on the image.
-Box SnappedToGrid(const spectre& image, MapPosition corner, MapPosition opposite);
-
 /// The values along a segment, against x. It is cut into Round(length / step) + 1 pieces, with a point at the
 /// start of each: there is none at `end`.
 spectre SegmentProfile(const spectre& image, MapPosition start, MapPosition end, double step);

@@ -102,7 +102,7 @@ QLayout* ContourPage::ControlColumn() {
     cursorGrid->addWidget(display, cursorGrid->rowCount(), 0, 1, -1);
 
     QLineEdit* parser = MiniParserBox(workbench_);
-    if (options_.inVolumeWindow) disconnect(parser, &QLineEdit::returnPressed, nullptr, nullptr);
+    parser->setEnabled(!options_.inVolumeWindow);
     QWidget* parserPanel = Panel("Panel6", Row({"mini parser", parser}));
     parserPanel->layout()->setContentsMargins(0, 0, 0, 0);
 

@@ -69,7 +69,7 @@ TCopyForm::TCopyForm(Workbench& workbench)
         RadioGroup1,
         ComboBox1,
         go,
-        Row({Button("BitBtn2", "Printer SetUp", [this] { ChoosePrinter(this); }),
+        Row({Button("BitBtn2", "Printer SetUp", [this] { SetUpPrinter(this); }),
              Emphasised(Button("BitBtn3", "Cancel", [this] { accept(); }), Qt::red)}),
     }));
     layout()->setSizeConstraint(QLayout::SetFixedSize);

@@ -55,13 +55,7 @@ void SaveNewNexus(spectre& map, const std::string& path, User& /*user*/) {
 
 /// The spectrum's name becomes its comment, which heads the file.
 void SaveAsciiUnderName(spectre& map, const std::string& path, User& /*user*/) {
-    std::string comment = std::exchange(map.comment, map.name);
-    try {
-        SaveAscii2D(map, path);
-    } catch (...) {
-        map.comment = std::move(comment);
-        throw;
-    }
+    SaveWithComment(map, map.name, path, SaveAscii2D);
 }
 
 template <auto kSave>
