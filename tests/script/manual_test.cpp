@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <set>
 
 #include "script/commands/command_table.h"
@@ -60,6 +61,22 @@ TEST_F(Manual, ItsExamplesWriteWhatItSays) {
         EXPECT_EQ(logbook, Unescaped(Between(example, "<pre class=\"logbook\">", "</pre>").at(0)))
             << sequence;
         EXPECT_EQ(interpreter.state(), RunState::kIdle) << sequence;
+    }
+}
+
+TEST(ManualPages, EveryPictureAndLinkIsThere) {
+    const std::string folder = KORVANE_SOURCE_DIR "/docs/manual/";
+    for (const std::string page : {"index.html", "sequences.html"}) {
+        for (const char* attribute : {" src=\"", " href=\""}) {
+            for (const std::string& link : Between(ReadBytes(folder + page), attribute, "\"")) {
+                const std::size_t hash = link.find('#');
+                const std::string file = folder + (hash == 0 ? page : link.substr(0, hash));
+                ASSERT_TRUE(std::filesystem::is_regular_file(file)) << page << ": " << link;
+                if (hash == link.npos) continue;
+                EXPECT_TRUE(ReadBytes(file).find(" id=\"" + link.substr(hash + 1) + '"') != link.npos)
+                    << page << ": " << link;
+            }
+        }
     }
 }
 

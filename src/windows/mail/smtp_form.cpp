@@ -3,7 +3,6 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QSettings>
-#include <QTabWidget>
 
 #include <utility>
 
@@ -11,6 +10,7 @@
 #include "platform/placement.h"
 #include "platform/qt_text.h"
 #include "widgets/layouts.h"
+#include "widgets/tabs.h"
 #include "windows/frame/main_form.h"
 
 namespace korvane {
@@ -32,9 +32,8 @@ TSmtpForm::TSmtpForm(Workbench& workbench) : QDialog(&workbench.frame()) {
     setObjectName("SmtpForm");
     setWindowTitle("Bug report form");
 
-    auto* PageControl1 = Named<QTabWidget>("PageControl1");
-    PageControl1->addTab(MakeConnectionPage(), "Connection");
-    PageControl1->addTab(MakeSendingPage(), "Sending E-Mail");
+    QTabWidget* PageControl1 =
+        Tabs("PageControl1", {{"Connection", MakeConnectionPage()}, {"Sending E-Mail", MakeSendingPage()}});
     setLayout(Column({PageControl1, StatusBar1}));
     layout()->setContentsMargins(4, 4, 4, 0);
     // Enter in a box must not send a half-written report.
