@@ -38,6 +38,8 @@ public:
     /// The fractional index of a coordinate, which is whole at the points. The outer cells are extrapolated.
     double IndexAt(double coordinate) const;
 
+    bool operator==(const Axis&) const = default;
+
 private:
     int SearchCell(double along) const;
 

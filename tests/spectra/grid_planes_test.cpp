@@ -27,6 +27,20 @@ TEST(ValueGrid, ItsRangePassesOverWhatIsNotFinite) {
     EXPECT_THAT(ValueGrid::OfVolume(Numbered()).spread(), FieldsAre(0, 745, 1));
 }
 
+TEST(ValueGrid, NoticesAnyChangeOfItsMap) {
+    spectre map = Numbered();
+    map(1, 1).value = NAN;
+    const ValueGrid grid = ValueGrid::OfMap(map);
+    EXPECT_TRUE(grid.IsOfMap(map));
+    EXPECT_FALSE(grid.IsOfMap(Numbered()));
+    EXPECT_FALSE(grid.IsOfMap(map.Resized(2, 2, 1)));
+    for (const auto field : {&spectrepoint::x, &spectrepoint::y, &spectrepoint::value}) {
+        spectre changed = map;
+        changed(0, 0).*field -= 0.5;
+        EXPECT_FALSE(grid.IsOfMap(changed));
+    }
+}
+
 TEST(ValueGrid, ACrossSectionHasAPointForEachCell) {
     const ValueGrid map = ValueGrid::OfMap(Numbered());
     const spectre section = CrossSection(map, {0.1, 4}, {0.4, 0});

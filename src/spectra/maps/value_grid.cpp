@@ -63,6 +63,16 @@ ValueGrid::ValueGrid(const spectre& spectrum, int layers)
     }));
 }
 
+bool ValueGrid::IsOfMap(const spectre& map) const {
+    if (map.empty() || axes_[2].size() != 1) return false;
+    if (axes_[0] != DrawableAxis(Axis::X(map)) || axes_[1] != DrawableAxis(Axis::Y(map))) return false;
+    const auto differs = [&](std::size_t n) -> std::size_t {
+        const double value = map.data()[n * map.nz()].value;
+        return values_[n] != value && !(std::isnan(values_[n]) && std::isnan(value));
+    };
+    return ParallelSum(values_.size(), 2, differs) == 0;
+}
+
 ValueRange ValueGrid::RangeOf(int number) const {
     const Axis& along = axes_[number];
     return {MinOf(along.first(), along.last()), MaxOf(along.first(), along.last())};

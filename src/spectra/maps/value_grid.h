@@ -31,6 +31,9 @@ public:
     static ValueGrid OfMap(const spectre& map) { return {map, 1}; }
     static ValueGrid OfVolume(const spectre& volume) { return {volume, volume.nz()}; }
 
+    /// Whether OfMap would give this grid again. Finding out takes no memory.
+    bool IsOfMap(const spectre& map) const;
+
     /// Axes are numbered 0 for x, 1 for y and 2 for z.
     const Axis& axis(int number) const { return axes_[number]; }
     ValueRange RangeOf(int number) const;

@@ -141,8 +141,11 @@ GraphBasis ContourPage::BasisFor(const std::shared_ptr<const ValueGrid>& data, Q
 void ContourPage::LoadSpectrum(const std::string& name) {
     const spectre* map = workbench_.spectra2D().Find(name);
     if (!map) return;
-    const auto before = std::exchange(plotData, std::make_shared<ValueGrid>(ValueGrid::OfMap(*map)));
-    if (!CoverSameArea(*before, *plotData)) PaintBoxContour->ShowWholeMap();
+    // Most refreshes come from a click or a zoom in another window, and leave the map as it was.
+    if (!plotData->IsOfMap(*map)) {
+        const auto before = std::exchange(plotData, std::make_shared<ValueGrid>(ValueGrid::OfMap(*map)));
+        if (!CoverSameArea(*before, *plotData)) PaintBoxContour->ShowWholeMap();
+    }
     Replot();
     if (!options_.inVolumeWindow) sums_->ShowMonitorAndTotal(*map);
 }
