@@ -19,7 +19,10 @@ int PointCount(double count) {
 }
 
 UniformAxis UniformAxis::Spanning(double first, double step, double last) {
-    return {first, step, PointCount(std::rint((last - first) / step) + 1)};
+    const double count = std::rint((last - first) / step) + 1;
+    if (!(count >= 1 && std::isfinite(count)))
+        throw OperationError(Concat("A step of ", step, " does not lead from ", first, " to ", last));
+    return {first, step, PointCount(count)};
 }
 
 spectre ImageOfTable(const Array2D<double>& values) {

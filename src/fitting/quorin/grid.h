@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/angles.h"
+#include "spectra/new_grids.h"
 
 namespace korvane {
 
@@ -13,7 +14,7 @@ struct RegularGrid {
     double max;
 
     /// Throws OperationError when the step does not lead from min to max.
-    int Count() const;
+    int Count() const { return UniformAxis::Spanning(min, step, max).size; }
     double operator[](int index) const { return min + index * step; }
 };
 
