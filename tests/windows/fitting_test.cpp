@@ -27,6 +27,9 @@ protected:
         const QWidget& control = Find(window, name);
         return (control.property("text").toString() + control.property("plainText").toString()).toStdString();
     }
+    QColor StatusColour() {
+        return Find<QLabel>(window, "FittingStatus").palette().color(QPalette::WindowText);
+    }
     void Tick(const QString& name, int row) {
         Find<QListWidget>(window, name).item(row)->setCheckState(Qt::Checked);
     }
@@ -42,6 +45,7 @@ protected:
                 added.push_back(name + ' ' + SizesText(list->Get(name)));
         }
         EXPECT_EQ(Text("FittingStatus"), "Idle");
+        EXPECT_EQ(StatusColour().green(), 128) << "a model plot ends in green";
         return added;
     }
 
@@ -53,6 +57,7 @@ TEST_F(Fitting, AFormulaFitShowsLogsAndCopiesItsResult) {
     Choose(window, "RadioGroup1", "Levenberg");
     Click(window, "FitBouton");
 
+    EXPECT_EQ(StatusColour().red(), 200) << "a fit leaves the colour that the status had, red at the start";
     EXPECT_THAT(Text("Memo2"), testing::MatchesRegex("Parameters given by Marquart\n[-.0-9E]+\n[.0-9]+"));
     EXPECT_THAT(Text("log"), StartsWith("Marquardt\n"));
     EXPECT_THAT(LogLines().back(), testing::EndsWith("\t\t" + Text("StopReasonBox")));

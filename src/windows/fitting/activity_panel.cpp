@@ -35,7 +35,7 @@ ActivityPanel::ActivityPanel(const Workbench& workbench)
 }
 
 void ActivityPanel::Calculate(const Handler& work) {
-    WithStatus("Calculating...", work);
+    WithStatus("Calculating...", kRed, kGreen, work);
 }
 
 void ActivityPanel::RunAlone(const Handler& work) {
@@ -47,7 +47,9 @@ void ActivityPanel::RunAlone(const Handler& work) {
 }
 
 void ActivityPanel::Fit(const Handler& work) {
-    RunAlone([&] { WithStatus(kFitting, work); });
+    // A fit changes the text alone: the colour is whatever the last piece of work left.
+    const QColor colour = FittingStatus->palette().color(QPalette::WindowText);
+    RunAlone([&] { WithStatus(kFitting, colour, colour, work); });
 }
 
 Progress ActivityPanel::progress() {
@@ -60,10 +62,11 @@ bool ActivityPanel::GoOn(int position, int maximum) {
     return !fitStopFlag && !workbench_.quitting();
 }
 
-void ActivityPanel::WithStatus(const QString& text, const Handler& work) {
-    const auto restore = qScopeGuard(
-        [this, earlier = FittingStatus->text()] { ShowStatus(earlier, earlier == kIdle ? kGreen : kRed); });
-    ShowStatus(text, kRed);
+void ActivityPanel::WithStatus(const QString& text, const QColor& during, const QColor& after,
+                               const Handler& work) {
+    const auto restore =
+        qScopeGuard([this, earlier = FittingStatus->text(), after] { ShowStatus(earlier, after); });
+    ShowStatus(text, during);
     work();
 }
 

@@ -30,7 +30,7 @@ public:
     void Stop() { fitStopFlag = true; }
 
 private:
-    void WithStatus(const QString& text, const Handler& work);
+    void WithStatus(const QString& text, const QColor& during, const QColor& after, const Handler& work);
     void ShowStatus(const QString& text, const QColor& colour);
     void ShowProgress(int position, int maximum);
 
