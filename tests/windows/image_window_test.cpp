@@ -125,6 +125,7 @@ TEST_F(ImageWindow, TheRangeIsAutomaticUntilABoxIsEntered) {
     Show("ramp", Image(2, 1, [](int i, int) { return 500 * i; }));
     EXPECT_EQ(Number("ZminBox"), 5);
     EXPECT_EQ(Find<QLabel>(window, "scale3").text(), "50");
+    EXPECT_EQ(Find<QLabel>(window, "scale2").text(), "2E2");  // 5 × 10^1.5 = 158.1, to one figure
 
     Find(window, "ZminBox").setFocus();
     Enter(window, "ZminBox", "-1");
@@ -132,7 +133,7 @@ TEST_F(ImageWindow, TheRangeIsAutomaticUntilABoxIsEntered) {
     EXPECT_EQ(Number("ZmaxBox"), 500);
     Click(window, "ZlogCheckBox");
     EXPECT_EQ(Number("ZminBox"), 5);
-    EXPECT_EQ(Find<QLabel>(window, "scale2").text(), "376");
+    EXPECT_EQ(Find<QLabel>(window, "scale2").text(), "4E2");  // 5 + 3/4 × 495 = 376.25
 
     Pick(window, "palettecombo", "Gray");
     EXPECT_EQ(view.Bitmap().pixel(64, 64), qRgb(49, 49, 49));

@@ -1,5 +1,8 @@
 #include "plot/image/color_bar.h"
 
+#include <array>
+#include <charconv>
+
 #include "platform/qt_text.h"
 #include "widgets/controls.h"
 #include "widgets/layouts.h"
@@ -8,7 +11,16 @@ namespace korvane {
 namespace {
 
 constexpr int kBarPixels = 33;
-constexpr int kLabelDigits = 3;
+
+/// One significant figure: the bar tells where the colours lie, and the Z boxes give the exact ends.
+QString LabelText(double value) {
+    std::array<char, 32> buffer;
+    const char* end =
+        std::to_chars(buffer.begin(), buffer.end(), value, std::chars_format::scientific, 0).ptr;
+    double rounded = value;
+    std::from_chars(buffer.data(), end, rounded);
+    return GeneralText(rounded, 2);
+}
 
 }  // namespace
 
@@ -36,7 +48,7 @@ void ColorBar::Show(const Palette& colours, const ZScale& scale) {
     std::ranges::reverse_copy(colours, reinterpret_cast<QRgb*>(scaleMap.bits()));
     ColorScale->setPixmap(QPixmap::fromImage(scaleMap));
     for (int quarter = 0; QLabel * label : labels_) {
-        label->setText(GeneralText(scale.ValueAt(quarter++ / 4.0), kLabelDigits));
+        label->setText(LabelText(scale.ValueAt(quarter++ / 4.0)));
     }
 }
 
