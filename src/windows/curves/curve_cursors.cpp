@@ -9,9 +9,11 @@ namespace korvane {
 namespace {
 
 QLineEdit* ReadOut(const QString& name, const QString& text, QColor colour) {
+    // Room for a five-digit position with its eight decimals, besides the box's frame and margins.
+    constexpr int kFramePixels = 12;
     QLineEdit* box = Edit(name, text);
     box->setReadOnly(true);
-    box->setFixedWidth(box->fontMetrics().horizontalAdvance("-0000.00000000"));
+    box->setFixedWidth(box->fontMetrics().horizontalAdvance("-00000.00000000") + kFramePixels);
     QPalette palette;
     palette.setColor(QPalette::Text, colour);
     palette.setColor(QPalette::Base, Qt::white);
