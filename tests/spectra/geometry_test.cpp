@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <span>
+
 #include "base/angles.h"
 #include "base/error.h"
 #include "spectra/cuts.h"
@@ -35,6 +37,21 @@ std::string Picture(const spectre& mask) {
         for (int i = 0; i < mask.nx(); ++i) picture += mask(i, j).value == 1 ? '1' : '0';
     }
     return picture;
+}
+
+struct Bin {
+    double x;
+    double value;
+    double mon;
+};
+
+void ExpectBins(const spectre& curve, std::span<const Bin> bins) {
+    ASSERT_EQ(curve.nx(), std::ssize(bins));
+    for (int b = 0; b < curve.nx(); ++b) {
+        EXPECT_NEAR(curve(b).x, bins[b].x, 1e-12) << b;
+        EXPECT_NEAR(curve(b).value, bins[b].value, 1e-12) << b;
+        EXPECT_NEAR(curve(b).mon, bins[b].mon, 1e-12) << b;
+    }
 }
 
 TEST(Interpolation, CurvesRunEitherWayAndHoldTheirEnds) {
@@ -96,6 +113,40 @@ TEST(RadialAverage, AveragesCountedPointsAndGivesEmptyRingsTheirRadius) {
     EXPECT_TRUE(RadialAverage(image, 5, 2, 1).empty());
     EXPECT_THROW(RadialAverage(image, 2, 2, 0), OperationError);
     EXPECT_THROW(RadialAverage(image, 2, 2, 1e-300), OperationError);
+}
+
+TEST(RadialAverage, MeasuresRadiiInTheAxesOfANonSquareImage) {
+    // x = 1, 3, 5, 7 and y = 1.2, 0.7, 0.2 around (3.5, 0.4). Expected values worked out with numpy.
+    spectre image(4, 3);
+    ForEachPoint(image, [](spectrepoint& point, int i, int j, int) {
+        point = {.mon = 1 + 0.5 * i + 0.25 * j,
+                 .x = 1 + 2.0 * i,
+                 .y = 1.2 - 0.5 * j,
+                 .z = 0,
+                 .value = 10.0 * i + j + 1};
+    });
+    image(2, 1).mon = 0;
+    const spectre curve = RadialAverage(image, 3.5, 0.4, 0.9);
+    const Bin bins[] = {{0, 0, 1}, {0.9, 12, 6.25 / 3}, {1.8, 22, 2.75}, {2.7, 2, 4.75 / 3}};
+    ExpectBins(curve, bins);
+}
+
+TEST(RegroupInQ, PlacesTheBeamOffTheDetectorsMiddle) {
+    // A 5 x 3 detector with its beam at the pixel (1, 2); q of every pixel worked out with numpy.
+    spectre image(5, 3);
+    ForEachPoint(image, [](spectrepoint& point, int i, int j, int) {
+        point.value = 10.0 * i + j + 1;
+        point.mon = 1 + 0.5 * i + 0.25 * j;
+    });
+    const spectlist images("2D");
+    const QRegrouping settings{.X0 = 1, .Y0 = 2, .bins = 3, .lambda = 0.8, .delta = 0.5, .distance = 2};
+    const spectre curve = RegroupInQ(image, images, "", settings);
+    const Bin bins[] = {{0, 13, 3},
+                        {2.086695424087594, 12.4, 2.05},
+                        {4.173390848175188, 21.5, 2.2916666666666665},
+                        {6.2600862722627815, 42, 3.5833333333333335}};
+    ExpectBins(curve, bins);
+    EXPECT_EQ(curve.params[3], (spectreparam{"Masque", -1}));
 }
 
 TEST(RegroupInQ, BinsByScatteringAngleThroughAMask) {
