@@ -78,6 +78,16 @@ TEST(Interpolation, ImagesAreZeroOutsideAndVolumesExtrapolate) {
     EXPECT_DOUBLE_EQ(Interpolate3D(volume, 3, -1, 4), -12 + 7);
 }
 
+TEST(Interpolation, ImagesDivideByTheFirstStepOfEachAxis) {
+    // x = 0, 1, 3 and y = 0, 2: the cell is found on the true axis, the fraction with the first step.
+    spectre image(3, 2);
+    ForEachPoint(image, [](spectrepoint& point, int i, int j, int) {
+        point = {.mon = 1, .x = i * (i + 1) / 2.0, .y = 2.0 * j, .z = 0, .value = 10.0 * i + 4 * j};
+    });
+    for (const auto& [x, y, value] : {std::tuple{0.5, 1.0, 7.0}, {2, 1, 22}, {3, 2, 34}, {3.01, 2, 0}})
+        EXPECT_DOUBLE_EQ(Interpolate2D(image, x, y), value) << x << ", " << y;
+}
+
 TEST(Cuts, TakeTheNearestLineWithHalvesToEven) {
     const spectre image = Ramp(2, 5);
     EXPECT_THAT(ValuesOf(CutAlongX(image, 1.25)), ElementsAre(2, 12));
