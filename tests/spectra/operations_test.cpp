@@ -158,6 +158,26 @@ TEST_F(Operations, AFormulaNeverTakesASpectrumsNameForANumber) {
     EXPECT_THAT(Values("8888"), ElementsAre(88880, 88880));
 }
 
+TEST_F(Operations, AFormulaFillsTheFirstLayerOfAVolume) {
+    spectre& volume =
+        list.Store("V", Volume(2, 3, 2, [](int i, int j, int k) { return 100 * i + 10 * j + k; }));
+    for (spectrepoint& point : volume.data())
+        point = {.mon = 1, .x = 2 * point.x, .y = -point.y, .z = 5, .value = point.value};
+    EvaluateExpression(list, "W=V+i*j");
+    const spectre& result = list.Get("W");
+    ASSERT_EQ(SizesText(result), "2 × 3 × 2");
+    for (int i = 0; i < 2; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            const double x = i;
+            const double y = j;
+            EXPECT_EQ(
+                result(i, j, 0),
+                (spectrepoint{.mon = 1, .x = 2 * x, .y = -y, .z = 0, .value = 100 * x + 10 * y + x * y}));
+            EXPECT_EQ(result(i, j, 1), (spectrepoint{.mon = 1, .x = x, .y = y, .z = 1, .value = 0}));
+        }
+    }
+}
+
 TEST_F(Operations, AFormulaCoversLargeAndEmptyImages) {
     list.Store("big", Image(301, 203, [](int i, int j) { return i - j; }));
     EvaluateExpression(list, "big=big*1000+i*j");
