@@ -50,6 +50,21 @@ TEST_F(Quorin, AllRunsEveryStepEvenWithoutInputs) {
     EXPECT_TRUE(maps.Find("Qz"));
 }
 
+TEST_F(Quorin, WithoutRawDataTheTrajectoriesAreStillInverted) {
+    curves.Store("TrajI", Curve({8000, 16000}, {0, 8}));
+    curves.Store("TrajD", Curve({16000, 8000}, {0, 8}));
+    for (const char* button : {"MapLambdaButton", "PlotTrajButton"}) {
+        if (curves.Find("TrajII")) curves.DeleteByName("TrajII");
+        Click(window, button);
+        EXPECT_EQ(dialogs.TakeMessages(), std::vector<std::string>{"Le spectre de data n'existe pas !"});
+        ASSERT_TRUE(curves.Find("TrajII")) << button;
+        EXPECT_EQ(curves.Get("TrajII")(1).x, 16000);
+        EXPECT_EQ(curves.Get("TrajII")(1).value, 8);
+        EXPECT_EQ(curves.Get("TrajDI")(0).x, 16000);
+    }
+    EXPECT_FALSE(maps.Find("calL") || maps.Find("Trajectoire"));
+}
+
 TEST_F(Quorin, TheSimulationPageHandsItsResultsOnByName) {
     curves.Store("FaisceauBlancZULF", Curve({7}));
     curves.Store("Cu20Si", Curve({0.25, 0.25}));

@@ -86,10 +86,15 @@ void ProcessingPage::StoreInverted(MeanTrajectories inverted) {
                         {std::move(inverted.rising), std::move(inverted.falling)});
 }
 
+const spectre& ProcessingPage::RawData(MeanTrajectories& inverted) {
+    // The inverted trajectories are worth keeping on their own, so they stay when the map is missing.
+    if (!maps_.Find(TextOf(RawDataBox))) StoreInverted(std::move(inverted));
+    return InputOf(maps_, RawDataBox);
+}
+
 void ProcessingPage::MapLambda() {
     MeanTrajectories inverted = InvertedTrajectories();
-    Remapped result =
-        korvane::MapLambda(InputOf(maps_, RawDataBox), inverted.rising, setup(), lambda_->grid());
+    Remapped result = korvane::MapLambda(RawData(inverted), inverted.rising, setup(), lambda_->grid());
     curves_.RequireRoomFor({InvertedName(TrajAllerBox), InvertedName(TrajRetourBox), kLastRow});
     maps_.Store(TextOf(DataLambdaCalBox), std::move(result.map));
     StoreInverted(std::move(inverted));
@@ -120,7 +125,7 @@ void ProcessingPage::AllButtonClick() {
 
 void ProcessingPage::PlotTrajButtonClick() {
     MeanTrajectories inverted = InvertedTrajectories();
-    spectre marked = PlotTraj(InputOf(maps_, RawDataBox), inverted.falling, setup());
+    spectre marked = PlotTraj(RawData(inverted), inverted.falling, setup());
     maps_.RequireRoomFor({"Trajectoire"});
     StoreInverted(std::move(inverted));
     maps_.Store("Trajectoire", std::move(marked));

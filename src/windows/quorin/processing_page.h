@@ -25,6 +25,8 @@ private:
     MeanTrajectories InvertedTrajectories() const;
     std::string InvertedName(const QLineEdit* trajectoryBox) const { return TextOf(trajectoryBox) + "I"; }
     void StoreInverted(MeanTrajectories inverted);
+    /// The raw map; without it, stores `inverted` before saying so.
+    const spectre& RawData(MeanTrajectories& inverted);
 
     void MapLambda();
     void NormLambda();
