@@ -88,6 +88,27 @@ TEST(ContourMap, TheHeightLineRunsAtItsValue) {
     EXPECT_GT(qGray(picture.pixel(on + QPoint(5, 0))), 180);
 }
 
+TEST(ContourMap, TheColourBarKeepsItsHeightBesideAFlatMap) {
+    const GraphBasis basis = BasisOf(Image(10, 10, [](int i, int j) { return i + j; }));
+    // The top band of the bar is the only thing right of the map in that colour.
+    const auto rowsOfTopBand = [&](double aspect) {
+        const ContourGraph graph(basis, {.aspect = aspect});
+        const QImage picture = graph.Picture();
+        int rows = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            bool found = false;
+            for (int x = graph.area().right() + 2; x < picture.width(); ++x)
+                found |= picture.pixel(x, y) == kHighest;
+            rows += found;
+        }
+        return rows;
+    };
+    const int square = rowsOfTopBand(1);
+    EXPECT_GE(square, 250 / ContourGraph::kBands);
+    EXPECT_NEAR(rowsOfTopBand(1.0 / 51), square, 1);
+    EXPECT_NEAR(rowsOfTopBand(0.3), square, 1);
+}
+
 TEST(Graphs, ASingleHotPointStaysInSight) {
     for (const int hot : {0, 333, 334, 335, 999}) {
         const GraphBasis basis =

@@ -27,20 +27,27 @@ ContourGraph::ContourGraph(GraphBasis basis, const ContourOptions& options)
       bands_(palette(), kBands, options.inverted),
       area_(LayOut()) {}
 
+ValueRange ContourGraph::RoomAcross() const {
+    const QFont& font = basis().font;
+    // The first line is for the mouse's read-out.
+    const double top = QFontMetricsF(font).height() + kMargin + TitleHeight();
+    const double bottom = kMargin + AxisPainter(x_, {0, 0, 1, 0}, kDownward, font).depth();
+    return {top, size().height() - bottom};
+}
+
 QRect ContourGraph::LayOut() const {
     const QFont& font = basis().font;
     const double line = QFontMetricsF(font).height();
-    const double top = line + kMargin + TitleHeight();  // The first line is for the mouse's read-out.
-    const double bottom = kMargin + AxisPainter(x_, {0, 0, 1, 0}, kDownward, font).depth();
+    const auto [top, floor] = RoomAcross();
     const double aspect = options_.aspect * NaturalAspect(x_, y_);
 
     // The labels depend on the height, and the height on the room that they leave: two rounds settle both.
-    const double fullHeight = size().height() - top - bottom;
+    const double fullHeight = floor - top;
     QRectF area(0, 0, 0, fullHeight);
     for (int round = 0; round < 2; ++round) {
         const double left = kMargin + AxisPainter(y_, {0, area.height(), 0, 0}, kLeftward, font).depth();
         const double right =
-            kMargin + (options_.colorScaleOn ? ColorBarWidth(valueScale(), area.height(), font) : line);
+            kMargin + (options_.colorScaleOn ? ColorBarWidth(valueScale(), fullHeight, font) : line);
         const QRectF room(left, top, size().width() - left - right, fullHeight);
         const double width = MinOf(room.width(), room.height() / aspect);
         area.setSize(QSizeF(width, width * aspect).expandedTo({kSmallestSide, kSmallestSide}));
@@ -123,7 +130,14 @@ void ContourGraph::PaintAxes(QPainter& painter) const {
     painter.drawRect(frame);
     xAxis.Paint(painter, basis().axisTitles[0]);
     yAxis.Paint(painter, basis().axisTitles[1]);
-    if (options_.colorScaleOn) PaintColorBar(painter, frame, valueScale(), bands_);
+    if (options_.colorScaleOn) {
+        // A flat map would leave the bar too short to read: it spans the whole room instead.
+        const auto [top, floor] = RoomAcross();
+        QRectF beside = frame;
+        beside.setTop(MinOf(frame.top(), top - 0.5));
+        beside.setBottom(MaxOf(frame.bottom(), floor + 0.5));
+        PaintColorBar(painter, beside, valueScale(), bands_);
+    }
     if (!options_.grid) return;
 
     painter.save();

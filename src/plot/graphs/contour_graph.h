@@ -36,6 +36,8 @@ public:
     std::vector<Reading> ReadAt(QPointF pixel) const override;
 
 private:
+    /// The top and the bottom of the room that the map and its colour bar have.
+    ValueRange RoomAcross() const;
     QRect LayOut() const;
     void PaintPlot(QPainter& painter, const Quality& quality) const override;
     Array2D<float> Sample(QSize cells) const;
