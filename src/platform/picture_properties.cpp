@@ -100,6 +100,13 @@ QString ImageProperties::ColourDescription() const {
     return bitsPerPixel() == 1 ? "black and white" : colours + " palette colors";
 }
 
+void ImageProperties::Resampled(int newWidth, int newHeight) {
+    if (!format.isEmpty()) return;
+    width = newWidth;
+    height = newHeight;
+    SetColours(*this, ColourScheme::kBgr, 8, 3);
+}
+
 void ReadHeaderProperties(std::string_view format, std::string_view file, ImageProperties& properties) {
     if (format == "BMP") ReadBmp(file, properties);
     if (format == "PNG") ReadPng(file, properties);

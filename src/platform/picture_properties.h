@@ -44,6 +44,9 @@ struct ImageProperties {
     bool interlaced = false;
 
     int bitsPerPixel() const { return bitsPerSample * samplesPerPixel; }
+    /// A plain bitmap is described as it is now: after resampling, it has that size and 24 bits per pixel.
+    /// The other formats are described as their file was.
+    void Resampled(int newWidth, int newHeight);
     /// Such as "256 gray levels".
     QString ColourDescription() const;
 };

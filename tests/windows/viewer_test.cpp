@@ -1,5 +1,6 @@
 #include <QDropEvent>
 #include <QMimeData>
+#include <QProgressBar>
 
 #include <set>
 
@@ -12,6 +13,16 @@ namespace {
 using namespace std::string_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
+
+/// Hands each event of the objects it watches to a function, which may stop it.
+class EventSpy : public QObject {
+public:
+    explicit EventSpy(std::function<bool(QObject*, QEvent*)> spy) : spy_(std::move(spy)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override { return spy_(watched, event); }
+
+private:
+    std::function<bool(QObject*, QEvent*)> spy_;
+};
 
 class Viewer : public WorkbenchTest {
 protected:
@@ -59,6 +70,29 @@ TEST_F(Viewer, OnlyTheFirstDroppedFileIsLoaded) {
     EXPECT_EQ(Find<QLabel>(window, "SizePanel").text(), "3 x 2");
 }
 
+TEST_F(Viewer, ShowsItsProgressWhileItDecodes) {
+    QImage tall(4, 400, QImage::Format_RGB32);
+    tall.fill(Qt::red);
+    const QString path = QString::fromStdString(folder / "tall.bmp");
+    ASSERT_TRUE(tall.save(path, "BMP"));
+
+    // What the screen showed of the bar, each time it was painted halfway through.
+    std::vector<std::pair<int, QString>> seen;
+    QProgressBar& bar = Find<QProgressBar>(window, "ProgressBar");
+    const auto spy = [&](QObject*, QEvent* event) {
+        if (event->type() == QEvent::Paint && bar.value() > 0 && bar.value() < 100)
+            seen.emplace_back(bar.width(), Find<QLabel>(window, "TimePanel").text());
+        return false;
+    };
+    EventSpy filter(spy);
+    bar.installEventFilter(&filter);
+    OpenFile(path.toStdString());
+    ASSERT_FALSE(seen.empty());
+    EXPECT_GT(seen.front().first, 10);
+    EXPECT_EQ(seen.front().second, "Loading...");
+    EXPECT_TRUE(bar.isHidden());
+}
+
 TEST_F(Viewer, ResamplesInProportionWithEveryFilter) {
     std::set<std::vector<double>> results;
     for (const QString& filter : ResamplingFilters()) {
@@ -93,24 +127,53 @@ TEST_F(Viewer, ShowsTheFilesOwnProperties) {
         tiff += "\1"s + static_cast<char>(tag) + "\0\3\0\0\0\1\0"s + static_cast<char>(value) + "\0\0"s;
     }
     const std::pair<std::string, QString> cases[] = {
-        {Sample("a.bmp", "BMP"), "Image properties|BGR|24 bit true color|No compression|300|0"},
-        {Sample("a.png", "PNG"), "Portable Network Graphics|RGB|24 bit true color|Deflate (LZ77)|300|0"},
+        {Sample("a.bmp", "BMP"), "Image properties|BGR|24 bit true color|No compression|300|0|3 x 2"},
+        {Sample("a.jpg", "JPEG"), "JPEG Image|RGB|24 bit true color|JPEG (JPEG DCT)|300|0|3 x 2"},
+        {Sample("a.png", "PNG"),
+         "Portable Network Graphics|RGB|24 bit true color|Deflate (LZ77)|300|0|3 x 2"},
         {WriteBytes("a.tif", tiff + "\0\0\0\0"s),
-         "Tagged Image File Format|Gray|2 gray levels|No compression|0|1"},
+         "Tagged Image File Format|Gray|2 gray levels|No compression|0|1|8 x 1"},
     };
-    for (const auto& [path, expected] : cases) {
-        OpenFile(path);
-        QStringList shown;
+    const auto shown = [&] {
+        QStringList texts;
         dialogs.WillAnswer([&](QDialog& dialog) {
-            shown = {dialog.windowTitle(),
+            texts = {dialog.windowTitle(),
                      Find<QComboBox>(dialog, "SchemeBox").currentText(),
                      Find<QLabel>(dialog, "DescriptionLabel").text(),
                      Find<QComboBox>(dialog, "CompressionBox").currentText(),
                      Find<QSpinBox>(dialog, "XResEdit").text(),
-                     QString::number(Find<QCheckBox>(dialog, "MinIsWhiteBox").isChecked())};
+                     QString::number(Find<QCheckBox>(dialog, "MinIsWhiteBox").isChecked()),
+                     Find<QSpinBox>(dialog, "WidthEdit").text() + " x " +
+                         Find<QSpinBox>(dialog, "HeightEdit").text()};
         });
         Click(window, "PropertyItem");
-        EXPECT_EQ(shown.join('|'), expected);
+        return texts.join('|');
+    };
+    for (const auto& [path, expected] : cases) {
+        OpenFile(path);
+        EXPECT_EQ(shown(), expected);
+    }
+
+    // A bitmap of 8 bits per pixel is resampled at 24, and then says so. A PNG goes on describing its file.
+    QImage indexed(3, 2, QImage::Format_Indexed8);
+    indexed.setColorCount(256);
+    indexed.fill(0);
+    indexed.setDotsPerMeterX(11811);
+    ASSERT_TRUE(indexed.save(QString::fromStdString(folder / "i.bmp"), "BMP"));
+    const std::pair<std::string, std::array<QString, 2>> scaled[] = {
+        {"i.bmp",
+         {"Image properties|Indexed|256 palette colors|No compression|300|0|3 x 2",
+          "Image properties|BGR|24 bit true color|No compression|300|0|6 x 4"}},
+        {"a.png",
+         {"Portable Network Graphics|RGB|24 bit true color|Deflate (LZ77)|300|0|3 x 2",
+          "Portable Network Graphics|RGB|24 bit true color|Deflate (LZ77)|300|0|3 x 2"}},
+    };
+    for (const auto& [path, expected] : scaled) {
+        OpenFile(path);
+        EXPECT_EQ(shown(), expected[0]);
+        Enter(window, "WidthEdit", "6");
+        Click(window, "ScaleButton");
+        EXPECT_EQ(shown(), expected[1]) << path;
     }
 }
 

@@ -174,11 +174,7 @@ void TImageViewForm::ScaleClick() {
     };
     const QSize size{sizeIn(WidthEdit, image.width()), sizeIn(HeightEdit, image.height())};
     picture_.image = Resampled(image, size, FilterBox->currentIndex());
-    // A plain bitmap is described as it is now; the other formats as their file was.
-    if (picture_.properties.format.isEmpty()) {
-        picture_.properties.width = size.width();
-        picture_.properties.height = size.height();
-    }
+    picture_.properties.Resampled(size.width(), size.height());
     ShowImage(QString("stretch time: %1ms").arg(clock.elapsed()));
 }
 
