@@ -47,6 +47,18 @@ TEST(Distribution, IsSampledAtHalfWidthsWithGaussianWeights) {
         EXPECT_THAT(ValuesOf(plot),
                     Pointwise(DoubleNear(1e-15), {1 / 34., 8 / 34., 16 / 34., 8 / 34., 1 / 34.}));
     }
+    // With a multiplier of 1 the five samples reach one half width, so each step takes the weight to
+    // 2^(−j²/4).
+    std::vector<double> values, weights;
+    for (const auto& [value, weight] : SampleGaussian(10, {true, 4, 5, 1})) {
+        values.push_back(value);
+        weights.push_back(weight);
+    }
+    const double sum = 1 + 2 * std::pow(2, -0.25) + 2 * 0.5;
+    EXPECT_THAT(values, Pointwise(DoubleNear(1e-12), {7.64517995496905, 8.822589977484526, 10.0,
+                                                      11.177410022515474, 12.35482004503095}));
+    EXPECT_THAT(weights, Pointwise(DoubleNear(1e-15), {0.5 / sum, std::pow(2, -0.25) / sum, 1 / sum,
+                                                       std::pow(2, -0.25) / sum, 0.5 / sum}));
     EXPECT_THAT(SampleGaussian(7, {true, 0, 5, 2}), Each(testing::FieldsAre(7, 0.2)));
     EXPECT_THAT(SampleGaussian(7, {true, 3, 1, 2}), testing::ElementsAre(testing::FieldsAre(7, 1)));
     EXPECT_EQ(SampleGaussian(7, {true, 3, 98, 2}).size(), 99);

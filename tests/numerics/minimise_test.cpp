@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "numerics/minimise/brent.h"
+#include "numerics/minimise/iteration_log.h"
 #include "numerics/minimise/line_search.h"
 #include "numerics/minimise/optimization.h"
 #include "numerics/minimise/stop_tests.h"
@@ -59,6 +60,83 @@ TEST(Minimiser, TheGradientMethodsTakeTheirOwnPaths) {
         minimiser.SetMaxIterations(11);
         minimiser.Recalculate();
         EXPECT_THAT(minimiser.VariableParameters(), Pointwise(DoubleNear(1e-6), expected)) << int{method};
+    }
+}
+
+TEST(Minimiser, TheSimplexAndMarquardtTakeTheirOwnPaths) {
+    // Worked out by a plain reading of each method's steps in Python; Marquardt's line minimum by scipy's
+    // fminbound. The simplex's zero start components begin at 0.0025.
+    const ScalarField valleys = [](const TVector& x) { return std::abs(x[0] - 1) + 2 * std::abs(x[1] + 2); };
+    const struct {
+        TOptMethod method;
+        ScalarField f;
+        TVector start;
+        int maxIterations;
+        TVector x;
+        double value;
+        int iterations;
+    } cases[] = {
+        {optSimplex, Bowl, {1, 2}, 5, {2.6, -1.9}, 2.14, 6},
+        {optSimplex, Bowl, {1, 2}, 20, {3.044248199462884, -1.0168777465820358}, 0.0017808099178360844, 21},
+        {optSimplex,
+         Rosenbrock,
+         {-1.2, 1},
+         39,
+         {0.24853981018067228, 0.04232435226438937},
+         0.6025136619924246,
+         40},
+        {optSimplex, valleys, {0, 0}, 39, {0.9977647813316362, -2.000161823658286}, 0.002558865984935599, 40},
+        {optMarquardt,
+         Rosenbrock,
+         {-1.2, 1},
+         3,
+         {-0.784963257642044, 0.5861828694170119},
+         3.2760005339094374,
+         4},
+        {optMarquardt,
+         Rosenbrock,
+         {-1.2, 1},
+         8,
+         {0.06765337957961445, -0.02997975785814715},
+         0.9886870321493075,
+         9},
+    };
+    for (const auto& [method, f, start, maxIterations, x, value, iterations] : cases) {
+        SCOPED_TRACE(testing::Message() << "method " << int{method} << ", limit " << maxIterations);
+        TOptimization minimiser = Minimiser(method, f, start);
+        minimiser.SetMaxIterations(maxIterations);
+        minimiser.Recalculate();
+        EXPECT_THAT(minimiser.VariableParameters(), Pointwise(DoubleNear(1e-9), x));
+        EXPECT_NEAR(minimiser.FinalValue(), value, 1e-9);
+        EXPECT_EQ(minimiser.IterationsDone(), iterations);
+        EXPECT_EQ(minimiser.StopReason(), OptResMaxIter);
+    }
+    // Run to its end, the simplex stops on its size.
+    TOptimization minimiser = Minimiser(optSimplex, Bowl, {1, 2});
+    minimiser.Recalculate();
+    EXPECT_EQ(minimiser.StopReason(), OptResConverged);
+    EXPECT_EQ(minimiser.IterationsDone(), 68);
+    EXPECT_THAT(minimiser.VariableParameters(),
+                Pointwise(DoubleNear(1e-12), {3.000000011899594, -0.9999999992006463}));
+}
+
+TEST(IterationLog, ShowsOneSignificantDigitWithTheTolerancesDecimals) {
+    const struct {
+        double tolerance;
+        int iteration;
+        double value;
+        const char* line;
+    } cases[] = {
+        {1e-8, 7, 0.0345, "0007      0.03000000"}, {1e-8, 12345, -0.0345, "12345      -0.03000000"},
+        {1e-8, 0, 0.96, "0000      1.00000000"},   {1e-8, 0, 9.6, "0000      1E1"},
+        {1e-8, 0, 12345, "0000      1E4"},         {1e-3, 0, 0.00004, "0000      0.000"},
+        {1e-5, 0, 0.0004, "0000      0.00040"},
+    };
+    for (const auto& [tolerance, iteration, value, line] : cases) {
+        std::vector<std::string> lines;
+        IterationLog([&](const std::string& each) { lines.push_back(each); }, "Method", "Columns", tolerance)
+            .Write(iteration, {value});
+        EXPECT_THAT(lines, ElementsAre("Method", "Columns", line));
     }
 }
 
@@ -161,16 +239,37 @@ TEST(Minimiser, AFlatStartCostsOneGradientOfTheKindLastChosen) {
 
 TEST(LineSearch, AcceptsExtendsOrRetreats) {
     const ScalarField square = [](const TVector& x) { return x[0] * x[0]; };
+    // The exact search from 1 along −0.3 doubles to 2, overshoots at 4, meets the minimum 10/3 by the
+    // parabola, and then narrows the bracket by tenths until it is below 0.0001 wide.
     const struct {
+        bool soft;
         double direction, t;
         int evaluations;
-    } cases[] = {{1, 0, 0}, {-1, 1, 0}, {-0.003, 4, 2}, {-1e-6, 32, 5}, {-4, 0.25, 1}, {-50, 0.02, 2}};
-    for (const auto& [direction, t, evaluations] : cases) {
-        const auto found = LineSearch(square, NumericGradRichardson, {1}, {direction}, {1, {2}}, kSoftSearch);
+    } cases[] = {{true, 1, 0, 0},      {true, -1, 1, 0},     {true, -0.003, 4, 2}, {true, -1e-6, 32, 5},
+                 {true, -4, 0.25, 1},  {true, -50, 0.02, 2}, {false, 1, 0, 0},     {false, -0.3, 10 / 3.0, 7},
+                 {false, -4, 0.25, 5}, {false, -1e-6, 32, 5}};
+    for (const auto& [soft, direction, t, evaluations] : cases) {
+        SCOPED_TRACE(testing::Message() << "soft " << soft << ", direction " << direction);
+        const auto found = LineSearch(square, NumericGradRichardson, {1}, {direction}, {1, {2}},
+                                      soft ? kSoftSearch : kExactSearch);
         EXPECT_NEAR(found.t, t, 1e-12) << direction;
         EXPECT_EQ(found.evaluations, evaluations) << direction;
         EXPECT_NEAR(found.tangent.gradient[0], 2 * (1 + t * direction), 1e-9);
     }
+}
+
+TEST(ParabolicStep, TakesTheParabolasLowestPointKeptInsideTheBracket) {
+    const struct {
+        LinePoint lo, hi;
+        double t;
+    } cases[] = {
+        {{0, 1, -2}, {2, 1, 0}, 1},       // the parabola's own minimum
+        {{0, 1, -0.01}, {1, 5, 0}, 0.1},  // too near lo
+        {{0, 1, -10}, {1, -7, 0}, 0.9},   // beyond hi's tenth
+        {{0, 1, -1}, {2, -1, 0}, 1},      // no curvature: the middle
+        {{1, 0, -1}, {3, -5, 0}, 2},      // bending down: the middle
+    };
+    for (const auto& [lo, hi, t] : cases) EXPECT_NEAR(ParabolicStep(lo, hi, 1), t, 1e-15) << lo.slope;
 }
 
 TEST(MinBrent, TakesTheStepsOfScipysFminbound) {
