@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "base/number_text.h"
 #include "formats/detector_format.h"
 #include "formats/powder_formats.h"
 #include "sample_files.h"
@@ -76,6 +77,30 @@ TEST_F(InstrumentFormats, H83StopsOneStepShortOfItsEndAngle) {
     EXPECT_DOUBLE_EQ(curve(1759).x, 89.95);
     EXPECT_EQ(curve(1758).value, 879.5);
     EXPECT_EQ(curve.typX + curve.comment, "degpowder");
+}
+
+TEST_F(InstrumentFormats, NumbersTakeTheUsersSeparatorAsWellAsThePoint) {
+    struct CommaSeparator {
+        CommaSeparator() { SetDecimalSeparator(','); }
+        ~CommaSeparator() { SetDecimalSeparator('.'); }
+    } comma;
+
+    std::string detector = DetectorFile(64);
+    detector.replace(30, 8, "  1234,5");
+    spectre image;
+    ReadVelkDat(image, WriteBytes("a.dat", detector));
+    EXPECT_EQ(image.monitor, 1234.5);
+
+    std::string uxd = UxdFile("3", "12. 13. 14.\n");
+    uxd.replace(uxd.find("0.25"), 4, "0,25");
+    spectre curve;
+    LoadUxd(curve, WriteBytes("a.uxd", uxd));
+    EXPECT_THAT(FieldOf(curve, &spectrepoint::x), ElementsAre(10.5, 10.75, 11));
+    EXPECT_THAT(ValuesOf(curve), ElementsAre(12, 13, 14));
+
+    LoadH83Dat(curve, WriteBytes("a.dat", "powder\n\n\n\n2,5 0.5 4\n1,25 -2.5\n3e2\n"));
+    EXPECT_THAT(FieldOf(curve, &spectrepoint::x), ElementsAre(2.5, 3, 3.5));
+    EXPECT_THAT(ValuesOf(curve), ElementsAre(1.25, -2.5, 300));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <random>
 
+#include "base/text.h"
 #include "formats/child_process.h"
 #include "formats/nexus/utility_api.h"
 #include "formats/nexus_format.h"
@@ -64,6 +65,67 @@ TEST_F(Nexus, AnIndependentToolFindsTheLayoutInBothKindsOfFile) {
     EXPECT_THAT(Hdp("dumpvg -h a.nxs"),
                 ContainsRegex("name = entry; class = NXentry.*name = data; class = NXdata"));
     EXPECT_THAT(Hdp("dumpvg -h a.hdf"), testing::Not(HasSubstr("NXentry")));
+}
+
+TEST_F(Nexus, ACurveIsTwoDatasetsOfRankOneInsideTheEntrysDataGroup) {
+    spectre curve = Image(100, 1, [](int i, int) { return 2 * i; });
+    curve.typX = "deg";
+    curve.AssignParam("lambda", 6);
+    curve.AssignParam("delta", 0.1);
+    SaveNexus(curve, "a.nxs");
+    SaveHdf(curve, "a.hdf");
+
+    for (const std::string path : {"a.nxs", "a.hdf"}) {
+        const std::string datasets = Hdp("dumpsds -h " + path);
+        EXPECT_THAT(datasets, ContainsRegex("Variable Name = xaxis .*Variable Name = z "));
+        EXPECT_THAT(datasets, testing::Not(HasSubstr("yaxis")));
+        EXPECT_THAT(Hdp("dumpsds -n xaxis " + path),
+                    ContainsRegex("Type= 64-bit floating point .*Compression method = NONE Rank = 1 "
+                                  "Number of attributes = 3 .*Size = 100 .*"
+                                  "Name = units Type = 8-bit signed char Count= 3 Value = deg "
+                                  "Attr1: Name = primary Type = 32-bit signed integer Count= 1 Value = 1 "
+                                  "Attr2: Name = axis Type = 32-bit signed integer Count= 1 Value = 1 "
+                                  "Data : 0.0+ 1.0+ 2.0+ "));
+        EXPECT_THAT(Hdp("dumpsds -n z " + path),
+                    ContainsRegex("Type= 64-bit floating point .*Compression method = NONE Rank = 1 "
+                                  "Number of attributes = 4 .*Size = 100 .*"
+                                  "Name = units Type = 8-bit signed char Count= 3 Value = raw "
+                                  "Attr1: Name = signal Type = 32-bit signed integer Count= 1 Value = 1 "
+                                  "Attr2: Name = lambda Type = 64-bit floating point Count= 1 Value = 6.0+ "
+                                  "Attr3: Name = delta Type = 64-bit floating point Count= 1 Value = 0.10+ "
+                                  "Data : 0.0+ 2.0+ 4.0+ "));
+    }
+    // The entry holds only the data group, and that only the two datasets.
+    EXPECT_THAT(Hdp("dumpvg a.nxs"),
+                ContainsRegex("name = entry; class = NXentry; number of entries = 1;.*"
+                              "vg0 -- vg1 -- Numeric Data Group -- Numeric Data Group vg1 "));
+    EXPECT_THAT(Hdp("dumpvg a.hdf"), testing::Not(ContainsRegex("class = NX")));
+
+    // The library lists at the root the name that it knows the file by.
+    SaveNexus(curve, "a.nxs");
+    for (const std::string path : {"a.nxs", "a.hdf"}) {
+        const std::string groups = Hdp("dumpvg -h " + path);
+        EXPECT_THAT(groups, HasSubstr(Concat("name = ", path, "; class = CDF0.0;")));
+        EXPECT_THAT(groups, testing::Not(HasSubstr(".tmp")));
+    }
+}
+
+TEST_F(Nexus, EveryCompressionCodeReachesTheFile) {
+    const spectre curve = Image(101, 1, [](int i, int) { return i % 7; });
+    const std::pair<int, const char*> codes[] = {{0, "NONE"}, {1, "RLE"}, {3, "SKPHUFF"}, {4, "DEFLATE"}};
+    for (const auto& [code, method] : codes) {
+        NexusSetCompression(code, 100);
+        for (const std::string path : {"a.nxs", "a.hdf"}) {
+            std::filesystem::remove(path);
+            (path == "a.nxs" ? SaveNexus : SaveHdf)(curve, path);
+            EXPECT_THAT(Hdp("dumpsds -h -n z " + path),
+                        HasSubstr(Concat("Compression method = ", method, " ")))
+                << path;
+        }
+        spectre loaded;
+        LoadNexus(loaded, "a.nxs");
+        EXPECT_EQ(ValuesOf(loaded), ValuesOf(curve)) << method;
+    }
 }
 
 TEST_F(Nexus, CurvesOfMoreThan100PointsAreCompressedOnceAnImageHasBeenSaved) {
@@ -168,6 +230,32 @@ TEST_F(Nexus, TheLaboratoryLayoutGivesImagesCurvesAndTheMonitor) {
                                                       {"x_axis", NX_FLOAT32, {1, 3}, x}}));
     EXPECT_THAT(ValuesOf(spectrum), ElementsAre(7, 8, 9));
     EXPECT_EQ(spectrum(2).x, 6);
+}
+
+TEST_F(Nexus, TheLaboratoryLayoutOfFloatRowsReadsUntransposed) {
+    const float counts[] = {1, 2, 3, 4, 5, 6};
+    const float x[] = {0.5, 1.5, 2.5};
+    const float y[] = {-1, -2};
+    WriteNexusSample("a.nex", {{"counts", NX_FLOAT32, {2, 3}, counts, {{"signal", 1}}},
+                               {"x_axis", NX_FLOAT32, {1, 3}, x},
+                               {"y_axis", NX_FLOAT32, {1, 2}, y}});
+    // The sample is the layout that the laboratory's instruments write.
+    EXPECT_THAT(Hdp("dumpvg a.nex"),
+                ContainsRegex("class = NXentry; number of entries = 2;.*class = NXmonitor.*class = NXdata"));
+    EXPECT_THAT(
+        Hdp("dumpsds -h a.nex"),
+        ContainsRegex("Name = monitor .*Type= 32-bit signed integer .*Rank = 1 .*Size = 1 .*"
+                      "Name = counts .*Type= 32-bit floating point .*Rank = 2 .*Size = 2 .*Size = 3 "
+                      ".*Name = signal .*Value = 1 .*"
+                      "Name = x_axis .*Type= 32-bit floating point .*Rank = 2 .*Size = 1 .*Size = 3 .*"
+                      "Name = y_axis .*Type= 32-bit floating point .*Rank = 2 .*Size = 1 .*Size = 2 "));
+
+    spectre image;
+    LoadNexusQvd(image, "a.nex");
+    ASSERT_TRUE(image.HasSizesOf(spectre(3, 2)));
+    EXPECT_THAT(ValuesOf(image), ElementsAre(1, 4, 2, 5, 3, 6));
+    EXPECT_THAT(image(2, 1), FieldsAre(1, 2.5, -2, 0, 6));
+    EXPECT_EQ(image.monitor, 4321);
 }
 
 TEST_F(Nexus, AFileThatLacksSomethingSaysWhat) {

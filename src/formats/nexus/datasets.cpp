@@ -3,6 +3,7 @@
 #include <mfhdf.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "base/error.h"
 #include "base/text.h"
@@ -14,6 +15,17 @@ namespace {
 using NexusCoreAPI::Compression;
 
 constexpr int kDeflateLevel = 6;
+
+/// The class of the group in which the HDF library records the name that a file was opened under.
+constexpr const char* kFileRecordClass = "CDF0.0";
+
+int32 CheckedHdf(int32 result, const std::string& path) {
+    if (result != FAIL) return result;
+    const auto reason = static_cast<hdf_err_code_t>(HEvalue(1));
+    throw FileError(path, reason == DFE_NONE
+                              ? "cannot be written as an HDF file"
+                              : Concat("cannot be written as an HDF file (", HEstring(reason), ")"));
+}
 
 /// The value `at(i, j)` of every element, x varying fastest.
 template <typename At>
@@ -84,13 +96,7 @@ private:
         Checked(SDsetcompress(set, static_cast<comp_coder_t>(compression), &settings));
     }
 
-    int32 Checked(int32 result) const {
-        if (result != FAIL) return result;
-        const auto reason = static_cast<hdf_err_code_t>(HEvalue(1));
-        throw FileError(path_, reason == DFE_NONE
-                                   ? "cannot be written as an HDF file"
-                                   : Concat("cannot be written as an HDF file (", HEstring(reason), ")"));
-    }
+    int32 Checked(int32 result) const { return CheckedHdf(result, path_); }
 
     std::string path_;
     int32 id_;
@@ -121,11 +127,24 @@ std::vector<SavedDataset> DatasetsOf(const spectre& spectrum) {
     return datasets;
 }
 
+void RecordFileName(const std::string& location, const std::string& path) {
+    const int32 file = CheckedHdf(Hopen(location.c_str(), DFACC_RDWR, 0), path);
+    CheckedHdf(Vstart(file), path);
+    if (const int32 reference = Vfindclass(file, kFileRecordClass); reference > 0) {
+        const int32 group = CheckedHdf(Vattach(file, reference, "w"), path);
+        CheckedHdf(Vsetname(group, std::filesystem::path(path).filename().c_str()), path);
+        CheckedHdf(Vdetach(group), path);
+    }
+    CheckedHdf(Vend(file), path);
+    CheckedHdf(Hclose(file), path);
+}
+
 void WriteAtRoot(const std::vector<SavedDataset>& datasets, const std::string& location,
                  const std::string& path) {
     SdFile file(location, DFACC_RDWR, path);
     for (const SavedDataset& dataset : datasets) file.Add(dataset);
     file.Close();
+    RecordFileName(location, path);
 
     SdFile written(location, DFACC_READ, path);
     for (const SavedDataset& dataset : datasets) written.Verify(dataset);

@@ -26,8 +26,12 @@ struct SavedDataset {
 /// "xaxis", for an image "yaxis", and "z". The spectrum must have points.
 std::vector<SavedDataset> DatasetsOf(const spectre& spectrum);
 
-/// Adds the datasets to the HDF file at `location`, and reads them back. The NeXus API refuses datasets
-/// outside a group, so this goes to the HDF library itself. Messages name `path`.
+/// The HDF library records in a file the name that it was opened under, and lists it at the root as a group
+/// of its own. This makes that record the name of `path`, for a file that is written beside it.
+void RecordFileName(const std::string& location, const std::string& path);
+
+/// Adds the datasets to the HDF file at `location`, records the name of `path`, and reads them back. The
+/// NeXus API refuses datasets outside a group, so this goes to the HDF library itself. Messages name `path`.
 void WriteAtRoot(const std::vector<SavedDataset>& datasets, const std::string& location,
                  const std::string& path);
 

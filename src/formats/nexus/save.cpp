@@ -95,6 +95,7 @@ void WriteNexus(const SaveJob& job) {
     EnterDataGroup(file, job.isNew);
     for (const SavedDataset& dataset : job.datasets) WriteDataset(file, dataset);
     file.Close();
+    RecordFileName(job.location, job.path);
     VerifyNexus(job);
 }
 
