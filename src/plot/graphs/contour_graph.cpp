@@ -25,6 +25,7 @@ ContourGraph::ContourGraph(GraphBasis basis, const ContourOptions& options)
       x_(options.zoom ? ValueRange{options.zoom->xmin, options.zoom->xmax} : data().RangeOf(0)),
       y_(options.zoom ? ValueRange{options.zoom->ymin, options.zoom->ymax} : data().RangeOf(1)),
       bands_(palette(), kBands, options.inverted),
+      room_(RoomAcross()),
       area_(LayOut()) {}
 
 ValueRange ContourGraph::RoomAcross() const {
@@ -38,7 +39,7 @@ ValueRange ContourGraph::RoomAcross() const {
 QRect ContourGraph::LayOut() const {
     const QFont& font = basis().font;
     const double line = QFontMetricsF(font).height();
-    const auto [top, floor] = RoomAcross();
+    const auto [top, floor] = room_;
     const double aspect = options_.aspect * NaturalAspect(x_, y_);
 
     // The labels depend on the height, and the height on the room that they leave: two rounds settle both.
@@ -132,7 +133,7 @@ void ContourGraph::PaintAxes(QPainter& painter) const {
     yAxis.Paint(painter, basis().axisTitles[1]);
     if (options_.colorScaleOn) {
         // A flat map would leave the bar too short to read: it spans the whole room instead.
-        const auto [top, floor] = RoomAcross();
+        const auto [top, floor] = room_;
         QRectF beside = frame;
         beside.setTop(MinOf(frame.top(), top - 0.5));
         beside.setBottom(MaxOf(frame.bottom(), floor + 0.5));

@@ -36,7 +36,6 @@ public:
     std::vector<Reading> ReadAt(QPointF pixel) const override;
 
 private:
-    /// The top and the bottom of the room that the map and its colour bar have.
     ValueRange RoomAcross() const;
     QRect LayOut() const;
     void PaintPlot(QPainter& painter, const Quality& quality) const override;
@@ -49,6 +48,7 @@ private:
     Scale x_;
     Scale y_;
     ColorBands bands_;
+    ValueRange room_;  ///< the top and the bottom of the room that the map and its colour bar have
     QRect area_;
 };
 
