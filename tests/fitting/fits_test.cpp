@@ -41,7 +41,7 @@ TEST(FormulaFit, AStalledFitSaysSoAndAScaledOneReachesTheMinimum) {
     for (const TOptMethod method : {optBFGS, optDFP}) {
         const Minimum found = unscaled.LancerFit({method, 1e-8, 1000});
         EXPECT_EQ(found.reason, OptResZeroStep) << int{method};
-        EXPECT_GT(found.value, 100) << int{method};
+        EXPECT_NEAR(found.value, 181.76, 0.005) << int{method};
     }
     // Damped Newton steps that fail are undone: no run ends above the one before.
     std::vector<double> values{unscaled.FormulaObjective({500, 1e-4})};
