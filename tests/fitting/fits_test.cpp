@@ -1,6 +1,10 @@
+#include <chrono>
+#include <thread>
+
 #include "base/angles.h"
 #include "fitting/fits/formula_fit.h"
 #include "fitting/fits/sans_fit.h"
+#include "fitting/scattering/form_factor_plots.h"
 #include "support/files.h"
 #include "support/spectra.h"
 
@@ -23,6 +27,61 @@ double Smeared(double centre, double fwhm, const std::function<double(double)>& 
 
 double SphereIntensity(double q, double radius) {
     return std::pow(4 * kPi * radius * radius * std::sph_bessel(1, q * radius) / q, 2);
+}
+
+/// y = A·(1 − exp(−B·x)), whose least squares 0.12455138894447805 lie at A = 238.942122, B = 5.50156452e-4
+/// (scipy).
+const spectre kSaturation =
+    Curve({10.07, 14.73, 17.94, 23.93, 29.61, 35.18, 40.02, 44.82, 50.76, 55.05, 61.01, 66.40, 75.47, 81.78},
+          {77.6, 114.9, 141.1, 190.8, 239.9, 289.0, 332.8, 378.4, 434.8, 477.3, 536.8, 593.1, 689.1, 760.0});
+
+TEST(FormulaFit, AStalledFitSaysSoAndAScaledOneReachesTheMinimum) {
+    // B is so far below 1 that the derivative steps of 0.0015·(|B| + 1) find no slope.
+    const FormulaFit unscaled({"A*(1-exp(-B*X))", {500, 1e-4}}, kSaturation, Dimension::k1D);
+    for (const TOptMethod method : {optBFGS, optDFP}) {
+        const Minimum found = unscaled.LancerFit({method, 1e-8, 1000});
+        EXPECT_EQ(found.reason, OptResZeroStep) << int{method};
+        EXPECT_NEAR(found.value, 181.76, 0.005) << int{method};
+    }
+    // Damped Newton steps that fail are undone: no run ends above the one before.
+    std::vector<double> values{unscaled.FormulaObjective({500, 1e-4})};
+    unscaled.LancerFit({optMarquardt, 1e-8, 1000}, [&](const Minimum& reached, int, int) {
+        return values.push_back(reached.value), true;
+    });
+    EXPECT_TRUE(std::ranges::is_sorted(values, std::greater<>())) << testing::PrintToString(values);
+
+    // Written with B scaled to be of order 1, as the manual advises.
+    const FormulaFit scaled({"A*(1-exp(-1e-4*B*X))", {500, 1}}, kSaturation, Dimension::k1D);
+    for (const TOptMethod method : kOfferedMethods) {
+        const Minimum found = scaled.LancerFit({method, 1e-10, 10000});
+        EXPECT_NEAR(found.value, 0.12455138894447805, 1e-8) << int{method};
+        EXPECT_THAT(found.x, Pointwise(DoubleNear(2e-3), {238.942122, 5.50156452})) << int{method};
+    }
+}
+
+TEST(FitInRuns, AStopEndsTheRunAtOnceOnTheBestPointEvaluated) {
+    std::vector<std::pair<double, TVector>> evaluated;
+    const ScalarField slow = [&](const TVector& x) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        evaluated.emplace_back(std::pow(x[0] - 3, 2), x);
+        return evaluated.back().first;
+    };
+    std::vector<int> positions;
+    Minimum told;
+    // With no tolerance the simplex would go on until its 2,000 iterations.
+    const auto stop = [&](const Minimum& reached, int position, int) {
+        positions.push_back(position);
+        told = reached;
+        return false;
+    };
+    const Minimum found = FitInRuns(slow, {1}, {optSimplex, 0, 20'000}, 10, 2'000, stop);
+    EXPECT_THAT(positions, ElementsAre(0)) << "asked during the first run";
+    EXPECT_LT(evaluated.size(), 1'000);
+    const auto& best = *std::ranges::min_element(evaluated, {}, &std::pair<double, TVector>::first);
+    EXPECT_EQ(found.reason, OptResStopped);
+    EXPECT_EQ(found.value, best.first);
+    EXPECT_EQ(found.x, best.second);
+    EXPECT_EQ(told.x, found.x);
 }
 
 TEST(FormulaFit, EachMethodRecoversTheParametersOfCurvesAndImages) {
@@ -110,6 +169,26 @@ TEST(SansFit, AFittedWavelengthBendsTheEwaldSphere) {
     ScatteringModel model{Shape::kSphere};
     model.values[kWavelength] = 4;
     EXPECT_NEAR(SansFit(model, {{kWavelength}}, images, "data", Dimension::k2D).RunSansFit({}).x[0], 5, 1e-4);
+}
+
+TEST(SansFit, AMapPlottedInTheDetectorBasisIsFittedBackToItsOwnParameters) {
+    const auto spread = [](std::initializer_list<ParameterCode> codes) {
+        ScatteringModel model{Shape::kDumbbell};
+        for (const ParameterCode code : codes) model.distributions[code] = {true, 2, 5, 2};
+        return model;
+    };
+    for (const ScatteringModel& model :
+         {spread({kContrast1}), spread({kContrast2}), spread({kContrast1, kContrast2, kThickness, kOmega})}) {
+        spectlist images("2D");
+        images.Store("data", PlotFormFactorDetector(model, {4, 0.05}, Dimension::k2D));
+        const MeasuredPoints points(images.Get("data"), Dimension::k2D);
+        EXPECT_EQ(SansChiSquare2D(points, BuildModelDistributions(model)), 0);
+
+        ScatteringModel start = model;
+        start.values[kNorm] = 0.8;
+        const SansFit fit(start, {{kNorm}}, images, "data", Dimension::k2D);
+        EXPECT_NEAR(fit.RunSansFit({optMarquardt}).x[0], 1, 1e-9);
+    }
 }
 
 TEST(SansFit, WeightsEachResidualByTheFourthPowerOfQ) {

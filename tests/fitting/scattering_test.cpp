@@ -111,13 +111,14 @@ TEST(FormFactorPlots, AverageWithTheSamplesWeights) {
     const ScatteringModel model = Dumbbells();
     EXPECT_THAT(ModelIntensity2D(BuildModelDistributions(model), -0.1, 0.3), Close(10068889.50353111));
 
+    // The detector's map is the fit's model, contrasts sampled; the maps built on it follow it.
     const spectre detector = PlotFormFactorDetector(model, kCoarse, Dimension::k2D);
     const auto [up, down, product] = PlotNuclearMagneticFormFactor(model, kCoarse);
     const std::pair<spectre, double> maps[] = {
-        {detector, 9996450.923731865},
-        {IntensityMap(detector, kRisingStructure, model), 15985127.812434385},
+        {detector, 10068889.50353111},
+        {IntensityMap(detector, kRisingStructure, model), 16100962.918861322},
         {PlotDiffuseScattering(model, kCoarse), 606679.1079650903},
-        {PlotMagneticFormFactor(model, kCoarse), 5622960.799816495},
+        {PlotMagneticFormFactor(model, kCoarse), 5663707.19048186},
         {up, 80068701.17993869},
         {down, 6457657.8955372255},
         {product, 18402760.821100365},
@@ -204,12 +205,23 @@ TEST(Tubes, SendTheirRaysIntoTheRightBins) {
     const auto [total, reflected, transmitted] = PlotTubeReflection(model, {20, 0.01}, {.facets = 36});
     const spectre vectorial = PlotVectorStructureFactor(model, {20, 0.01}, {.facets = 36}, kRisingStructure);
 
-    // The sums of the value, of x times the value and of y times the value.
+    // A tube tilted by 20° shows whether each facet's normal is a unit vector: a shorter one sends the rays
+    // away from the mirror direction.
+    ScatteringModel tilted{Shape::kCylinder};
+    tilted.values[kOmega] = 30;
+    tilted.values[kChi] = 20;
+    tilted.values[kRadius] = 12;
+    tilted.values[kLength] = 60;
+    tilted.values[kWavelength] = 0.8;
+    const spectre steep = PlotTubeReflection(tilted, {40, 0.01}, {.facets = 36})[1];
+
+    // The sums of the value, of x times the value and of y times the value, worked out with numpy.
     const std::pair<const spectre&, Vector3> maps[] = {
-        {reflected, {0.0012872758679056374, 0.00013604295901076987, 5.7788273061603944e-05}},
-        {transmitted, {0.00482227628594266, 0.00029755731117725757, 0.00010912835725739632}},
-        {total, {0.0061095521538483, 0.00043360027018802744, 0.00016691663031900026}},
-        {vectorial, {24.126520856965026, 3.9681771832031174, 1.6411977355818204}},
+        {reflected, {0.0012872958118177783, 0.00013604509681106977, 5.778940147136442e-05}},
+        {transmitted, {0.004822392894578923, 0.00029756396596605236, 0.00010913107662849234}},
+        {total, {0.006109688706396702, 0.00043360906277712215, 0.00016692047809985675}},
+        {vectorial, {24.130119708945728, 3.9687858805486584, 1.641489626687774}},
+        {steep, {8.18712553651598e-05, -4.912275321909587e-06, 6.549700429212784e-06}},
     };
     for (const auto& [map, expected] : maps) {
         Vector3 sums;

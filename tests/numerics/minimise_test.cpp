@@ -216,6 +216,23 @@ TEST(Minimiser, MarquardtGivesUpWhenNoDampingHelps) {
     });
     minimiser.Recalculate();
     EXPECT_EQ(minimiser.StopReason(), OptResBigLambda);
+    // Every step was rejected, so the run ends where it began.
+    EXPECT_THAT(minimiser.VariableParameters(), ElementsAre(1, 1));
+    EXPECT_EQ(minimiser.FinalValue(), Bowl({1, 1}));
+}
+
+TEST(Minimiser, ALineSearchThatFindsNoStepIsNoConvergence) {
+    // The gradient points uphill, so no step lowers the objective and the point never moves.
+    for (const TOptMethod method : {optBFGS, optDFP, optConjGradFR, optConjGradPR}) {
+        TOptimization minimiser = Minimiser(method, Bowl, {1, 1});
+        minimiser.SetGradientFunction([](const ScalarField& f, const TVector& x) {
+            return Along({0, 0}, -1, NumericGradRichardson(f, x));
+        });
+        minimiser.Recalculate();
+        EXPECT_EQ(minimiser.StopReason(), OptResZeroStep) << int{method};
+        EXPECT_THAT(minimiser.VariableParameters(), ElementsAre(1, 1));
+        EXPECT_EQ(minimiser.IterationsDone(), 1);
+    }
 }
 
 TEST(Minimiser, AFlatStartCostsOneGradientOfTheKindLastChosen) {

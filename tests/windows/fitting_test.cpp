@@ -1,3 +1,4 @@
+#include "base/text.h"
 #include "support/workbench_test.h"
 #include "windows/fitting/columns.h"
 #include "windows/fitting/fitting_form.h"
@@ -125,6 +126,63 @@ TEST_F(Fitting, ARunningFitOutlivesItsDataRefusesASecondAndStops) {
     Type(window, "ChoixSpectre1D", "FitFunc");
     Click(window, "FitBouton");
     EXPECT_EQ(Find<QProgressBar>(window, "ProgressBar").value(), 100);
+}
+
+TEST_F(Fitting, StopEndsEitherFitAtOnceAndKeepsItsBestValues) {
+    // Without a tolerance each of the ten runs would take 300,000 iterations.
+    Type(window, "toleranceBox", "0");
+    Type(window, "IterMaxBox", "3000000");
+    Choose(window, "RadioGroup1", "simplex");
+    int progressAtStop = -1;
+    QTimer::singleShot(0, [&] {
+        progressAtStop = Find<QProgressBar>(window, "ProgressBar").value();
+        Click(window, "StopButton");
+    });
+    Click(window, "FitBouton");
+    EXPECT_EQ(progressAtStop, 0) << "STOP was heard during the first run";
+    EXPECT_EQ(Text("StopReasonBox"), "Stopped");
+    EXPECT_THAT(Text("Memo2"), testing::MatchesRegex("Parameters given by Simplex\n[-.0-9E]+\n[-.0-9E]+"));
+    EXPECT_THAT(LogLines().back(), testing::EndsWith("\t\tStopped"));
+    EXPECT_LT(Find<TEditReal>(window, "EcartBox").GetValue(), 1e-6);
+    EXPECT_NEAR(workbench().spectra1D().Get("FitFunc")(3).value, 3.00006, 1e-3);
+
+    Choose(window, "ObjectType", "Sphere");
+    Type(window, "FQbox", "MyData");
+    Click(window, "Plotformfactoreigenaxis1");
+    Memo("MemoParams").SetLine(2, "24");
+    Tick("FitSANSparamCheckListBox", 2);
+    QTimer::singleShot(0, [&] { Click(window, "StopSANSbutton"); });
+    Click(window, "Button3");
+    EXPECT_EQ(Text("StopReasonSANSbox"), "Stopped");
+    EXPECT_THAT(LogLines().back(), testing::MatchesRegex("2[45][.0-9]*\t\tStopped"));
+    EXPECT_THAT(Text("OutputSANSMemo"), testing::MatchesRegex("\n\n2[45][.0-9]*\n*"));
+}
+
+TEST_F(Fitting, AResultNeedsAName) {
+    EXPECT_FALSE(Find(window, "CheckListBox1").isEnabled()) << "every parameter is fitted";
+    const struct {
+        const char* box;
+        const char* label;
+        const char* command;
+    } cases[] = {
+        {"MyFunctionSpectrum", "Out function", "FitBouton"},
+        {"DiffSpectrum", "Diff. spectr.", "PlotButton"},
+        {"FQbox", "F(Q)", "PlotFormFactordetectorbasis1"},
+        {"SANSdataBox", "I(Q)", "DWBAburied1"},
+    };
+    for (const auto& [box, label, command] : cases) {
+        const QString text = Text(box).c_str();
+        for (const char* blank : {"", "  "}) {
+            Type(window, box, blank);
+            Click(window, command);
+            EXPECT_THAT(dialogs.TakeMessages(), ElementsAre(HasSubstr(label))) << command;
+        }
+        Type(window, box, text);
+    }
+    for (const spectlist* list : {&workbench().spectra1D(), &workbench().spectra2D()}) {
+        for (const std::string& name : list->Names()) EXPECT_FALSE(Trim(name).empty());
+        EXPECT_EQ(list->Find("FitFunc"), nullptr);
+    }
 }
 
 TEST_F(Fitting, ASmallAngleFitFindsThePlottedModelAgain) {

@@ -1,6 +1,8 @@
 #include "fitting/fits/fit_driver.h"
 
+#include <chrono>
 #include <cmath>
+#include <limits>
 
 #include "base/error.h"
 
@@ -23,11 +25,75 @@ MeasuredPoints::MeasuredPoints(const spectre& data, Dimension dimension) {
     }
 }
 
+namespace {
+
+/// Thrown through the minimiser, which has no way to be stopped, when the observer says stop.
+struct StopRequested {};
+
+/// The objective as the fit sees it: it remembers the best point, and now and then lets the observer act.
+class WatchedObjective {
+public:
+    WatchedObjective(const ScalarField& objective, const TVector& start, const FitObserver& observer)
+        : objective_(objective), observer_(observer), best_{.x = start, .value = kInfinity} {}
+
+    double operator()(const TVector& x) {
+        const double value = objective_(x);
+        if (value < best_.value && IsFinitePoint(x, value)) {
+            best_.x = x;
+            best_.value = value;
+        }
+        // One clock read per evaluation: an event loop at each would cost more than many objectives.
+        if (observer_ && Clock::now() >= nextPulse_ && !Ask(best_)) throw StopRequested();
+        return value;
+    }
+
+    /// Tells the observer how far the fit has come, and returns whether to go on.
+    bool Ask(const Minimum& reached) {
+        const bool goOn = observer_(reached, position, maximum);
+        nextPulse_ = Clock::now() + kPulse;
+        return goOn;
+    }
+
+    /// The fit as it ends on a stop, without waiting for the run.
+    Minimum Stopped(int iterations) const {
+        Minimum stopped = best_;
+        stopped.reason = OptResStopped;
+        stopped.iterations = iterations;
+        return stopped;
+    }
+
+    int position = 0;
+    int maximum = 0;
+
+private:
+    using Clock = std::chrono::steady_clock;
+    static constexpr auto kPulse = std::chrono::milliseconds(100);
+    static constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+    const ScalarField& objective_;
+    const FitObserver& observer_;
+    Minimum best_;
+    Clock::time_point nextPulse_ = Clock::now() + kPulse;
+};
+
+Minimum RequireFinite(Minimum reached) {
+    if (!reached.IsFinite()) {
+        throw OperationError(
+            "The fit has failed: the difference or a parameter is not a finite number. "
+            "Check the data and the start values.");
+    }
+    return reached;
+}
+
+}  // namespace
+
 Minimum FitInRuns(const ScalarField& objective, const TVector& start, const FitSettings& settings, int runs,
                   int iterationsPerRun, const FitObserver& goOn) {
+    WatchedObjective watched(objective, start, goOn);
+    watched.maximum = settings.iterations;
     TOptimization Optimizer;
     Optimizer.SetObjective(
-        [&](const TVector& values, const TVector& /*constants*/) { return objective(values); });
+        [&](const TVector& values, const TVector& /*constants*/) { return watched(values); });
     Optimizer.SetVariableParameters(start);
     Optimizer.SetOptimizationMethod(settings.method);
     Optimizer.SetTolerance(settings.tolerance);
@@ -36,16 +102,15 @@ Minimum FitInRuns(const ScalarField& objective, const TVector& start, const FitS
 
     Minimum reached{.x = start};
     for (std::int64_t run = 1; run <= runs; ++run) {
-        Optimizer.Recalculate();
-        reached = {Optimizer.VariableParameters(), Optimizer.FinalValue(), Optimizer.StopReason(),
-                   reached.iterations + Optimizer.IterationsDone()};
-        if (!reached.IsFinite()) {
-            throw OperationError(
-                "The fit has failed: the difference or a parameter is not a finite number. "
-                "Check the data and the start values.");
+        try {
+            Optimizer.Recalculate();
+        } catch (const StopRequested&) {
+            return RequireFinite(watched.Stopped(reached.iterations));
         }
-        const auto position = static_cast<int>(settings.iterations * run / runs);
-        if (goOn && !goOn(reached, position, settings.iterations)) break;
+        reached = RequireFinite({Optimizer.VariableParameters(), Optimizer.FinalValue(),
+                                 Optimizer.StopReason(), reached.iterations + Optimizer.IterationsDone()});
+        watched.position = static_cast<int>(settings.iterations * run / runs);
+        if (goOn && !watched.Ask(reached)) return watched.Stopped(reached.iterations);
     }
     return reached;
 }

@@ -27,11 +27,13 @@ struct FitSettings {
     LineSink log;
 };
 
-/// Hears of the fit after each run, with the share of the budget that is spent, and returns whether to go on.
+/// Hears of the fit after each run, and every 100 ms or so during one, with the share of the budget that is
+/// spent, and returns whether to go on. During a run `reached` is the best point evaluated so far.
 using FitObserver = std::function<bool(const Minimum& reached, int position, int maximum)>;
 
-/// Makes that many runs, each from where the last one ended, converged or not. Throws OperationError when the
-/// objective or a parameter is no longer finite.
+/// Makes that many runs, each from where the last one ended, converged or not. When the observer says stop,
+/// even in the middle of a run, the fit ends at once on the best point that it has evaluated, with the reason
+/// OptResStopped. Throws OperationError when the objective or a parameter is no longer finite.
 Minimum FitInRuns(const ScalarField& objective, const TVector& start, const FitSettings& settings, int runs,
                   int iterationsPerRun, const FitObserver& goOn);
 

@@ -7,10 +7,6 @@
 namespace korvane {
 namespace {
 
-Population AtCentralContrasts(const ScatteringModel& model) {
-    return BuildModelDistributions(model.WithoutSpreadOf({kContrast1, kContrast2}));
-}
-
 SamplesOf<Vector3> MagnetisationDirections(const Population& population) {
     return Combined(population[kOmegaM], population[kChiM], [](double omega, double chi) {
         const double across = std::sin(ToRadians(chi));
@@ -61,7 +57,7 @@ std::optional<std::string> EigenaxisWarning(Shape shape, Dimension dimension) {
 
 spectre PlotFormFactorDetector(const ScatteringModel& model, const QGrid& grid, Dimension dimension,
                                const Progress& progress) {
-    const Population population = AtCentralContrasts(model);
+    const Population population = BuildModelDistributions(model);
     if (dimension == Dimension::k3D) throw OperationError("Only the eigenaxis form factor has a 3D plot");
     if (dimension == Dimension::k2D) {
         return MapOn(grid.Map(), OrientedAverageCost(population), progress,
@@ -81,7 +77,7 @@ spectre PlotDiffuseScattering(const ScatteringModel& model, const QGrid& grid, c
 }
 
 spectre PlotMagneticFormFactor(const ScatteringModel& model, const QGrid& grid, const Progress& progress) {
-    const Population population = AtCentralContrasts(model);
+    const Population population = BuildModelDistributions(model);
     const auto directions = MagnetisationDirections(population);
     return MapOn(grid.Map(), MagneticCost(population, directions), progress, [&](const spectrepoint& q) {
         const Moments across = TransverseMagnetisation(directions, OnEwaldSphere(q.x, q.y, population.k0));
@@ -91,7 +87,7 @@ spectre PlotMagneticFormFactor(const ScatteringModel& model, const QGrid& grid, 
 
 std::array<spectre, 3> PlotNuclearMagneticFormFactor(const ScatteringModel& model, const QGrid& grid,
                                                      const Progress& progress) {
-    const Population population = AtCentralContrasts(model);
+    const Population population = BuildModelDistributions(model);
     const auto directions = MagnetisationDirections(population);
     const auto intensities = [&](const spectrepoint& point) {
         const Vector3 q = OnEwaldSphere(point.x, point.y, population.k0);

@@ -18,7 +18,8 @@ spectre PlotFormFactorEigenaxis(const ScatteringModel& model, const QGrid& grid,
 /// The warning for a shape of which that plot shows nothing, for want of a length.
 std::optional<std::string> EigenaxisWarning(Shape shape, Dimension dimension);
 
-/// norm × <|F|²> as a detector sees it, at the central contrasts. A curve takes no distributions.
+/// norm × <|F|²> as a detector sees it: the very model that the small-angle fit compares with data, so a map
+/// fitted back gives its own parameters. A curve takes no distributions.
 spectre PlotFormFactorDetector(const ScatteringModel& model, const QGrid& grid, Dimension dimension,
                                const Progress& progress = {});
 

@@ -10,12 +10,6 @@ bool ScatteringModel::anyDistribution() const {
     return std::ranges::any_of(distributions, &Distribution::enabled);
 }
 
-ScatteringModel ScatteringModel::WithoutSpreadOf(std::initializer_list<ParameterCode> codes) const {
-    ScatteringModel model = *this;
-    for (const ParameterCode code : codes) model.distributions[code].enabled = false;
-    return model;
-}
-
 ObjectFrame::ObjectFrame(double omega, double chi) {
     const double sinOmega = std::sin(ToRadians(omega));
     const double cosOmega = std::cos(ToRadians(omega));

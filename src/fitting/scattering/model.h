@@ -34,8 +34,6 @@ struct ScatteringModel {
     std::array<Distribution, kParameterCount> distributions{};
 
     bool anyDistribution() const;
-    /// The same with those parameters held at their central values.
-    ScatteringModel WithoutSpreadOf(std::initializer_list<ParameterCode> codes) const;
 };
 
 /// A scattering vector in an object's own frame: `a` along its axis, `b` and `c` across it.

@@ -22,8 +22,9 @@ void ForEachFacet(const Population& population, int facets, const Progress& prog
     if (facets < 1) throw OperationError("A tube needs at least 1 facet");
     for (int done = 0; const auto& omega : population[kOmega]) {
         for (const auto& chi : population[kChi]) {
+            // Two unit vectors across the axis, so that each facet's normal is a unit vector too.
             const ObjectFrame frame(omega.value, chi.value);
-            const Vector3 first = std::cos(ToRadians(chi.value)) * frame.c;
+            const Vector3& first = frame.c;
             const Vector3 second = GetCrossProduct(frame.a, first);
             for (int facet = 0; facet < facets; ++facet) {
                 const double phi = 2 * kPi * facet / facets;

@@ -34,7 +34,10 @@ public:
     }
 
     void TestForStop(bool isStepNegligible) {
-        if (TestConvergence(previous_, result.x, options_.Tolerance)) {
+        // A point that has not moved passes every test of convergence, though nothing was found.
+        if (result.x == previous_) {
+            result.reason = OptResZeroStep;
+        } else if (TestConvergence(previous_, result.x, options_.Tolerance)) {
             result.reason = OptResConverged;
         } else if (result.iterations > options_.MaxIterations) {
             result.reason = OptResMaxIter;
@@ -98,7 +101,6 @@ Minimum MinimizeQuasiNewton(const ScalarField& f, const TVector& start, const Mi
         if (t < 1) scale = std::max(scale / 4, 1.0);
 
         const VectorXd step = descent.x() - oldX;
-        if (step.norm() == 0) result.reason = OptResZeroStep;
         UpdateInverseHessian(View(covariance), step, descent.gradient() - oldGradient, update);
         descent.TestForStop(IsNegligible(stride * step.norm(), descent.x().norm()));
     }

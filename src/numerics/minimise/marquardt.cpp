@@ -62,6 +62,11 @@ private:
             if (!isAccepted) lambda_ = 10 * MaxOf(lambda_, Limits::min());
             result_.reason = ReasonToStop(from.x, View(step).norm(), isFlat);
         }
+        // A rejected step is no better than where it started, so a run that stops after one ends there.
+        if (!isAccepted) {
+            result_.x = from.x;
+            result_.value = from.value;
+        }
         lambda_ *= 0.1;
     }
 

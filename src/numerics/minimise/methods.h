@@ -13,10 +13,11 @@ enum TOptStopReason : std::uint8_t {
     OptResSmallGrad,  ///< no gradient component is above GradTolerance
     OptResSingular,   ///< the damped Newton system is singular, or its step absurdly large
     OptResSmallStep,  ///< the step is negligible against the parameters
-    OptResZeroStep,
+    OptResZeroStep,   ///< the line search found no step that lowers the objective: the point did not move
     OptResBigLambda,  ///< the Marquardt damping is above 1000
     OptResMaxIter,
     OptResConverged,  ///< every parameter moved less than Tolerance
+    OptResStopped,    ///< the user stopped the fit; no method sets it
 };
 
 struct MinimiseOptions {
@@ -30,13 +31,16 @@ struct MinimiseOptions {
     LineSink Verbose;
 };
 
+/// Whether the value and every parameter are finite numbers.
+bool IsFinitePoint(const TVector& x, double value);
+
 struct Minimum {
     TVector x;
     double value = 0;
     TOptStopReason reason = OptResNotFound;
     int iterations = 0;
 
-    bool IsFinite() const;
+    bool IsFinite() const { return IsFinitePoint(x, value); }
     /// Whether a run goes on from here.
     bool IsOpen() const { return reason == OptResNotFound && IsFinite(); }
 };

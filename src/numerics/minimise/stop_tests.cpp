@@ -6,7 +6,7 @@
 
 namespace korvane {
 
-bool Minimum::IsFinite() const {
+bool IsFinitePoint(const TVector& x, double value) {
     return std::isfinite(value) && std::ranges::all_of(x, [](double each) { return std::isfinite(each); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/qt_text.h"
 #include "widgets/layouts.h"
+#include "windows/fitting/boxes.h"
 
 namespace korvane {
 namespace {
@@ -48,6 +49,8 @@ FormulaPage::FormulaPage(Workbench& workbench, ActivityPanel& activity, const Mi
     setObjectName("TabSheet1");
     paramnumberbox->setRange(1, kMostParameters);
     paramnumberbox->setValue(CheckListBox1->count());
+    // Every parameter is fitted: the ticks would promise a choice that the fit does not make.
+    CheckListBox1->setEnabled(false);
     On(paramnumberbox, &QSpinBox::valueChanged, [this] { paramnumberboxChange(); });
     ChoixDim->OnChange([this] { FillSpectrumCombos(); });
     FillSpectrumCombos();
@@ -139,7 +142,7 @@ FormulaPage::Request FormulaPage::ReadFitPage() {
             dimension,
             dimension == Dimension::k1D ? workbench_.spectra1D() : workbench_.spectra2D(),
             TextOf(ChoixSpectre[ChoixDim->index()]),
-            {TextOf(MyFunctionSpectrum), TextOf(DiffSpectrum)}};
+            {ResultName(MyFunctionSpectrum, "Out function")(), ResultName(DiffSpectrum, "Diff. spectr.")()}};
 }
 
 void FormulaPage::StoreResults(const Request& request, FitSpectra results) {

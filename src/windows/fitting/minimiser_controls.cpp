@@ -61,6 +61,7 @@ QString StopText(TOptStopReason reason, Wording wording) {
         case OptResBigLambda: return "Big Lambda";
         case OptResMaxIter: return isFull ? "Iterations > Max. Iterations" : "Iter > Max.Iter";
         case OptResConverged: return "Converged";
+        case OptResStopped: return "Stopped";
         case OptResNotFound:
         case OptResSingular: break;
     }

@@ -56,16 +56,16 @@ void ShowGrazingGeometry(const PlotCall& call) {
 }  // namespace
 
 void Plotformfactoreigenaxis1Click(const PlotCall& call) {
+    const std::string& name = call.formFactorName();
     if (const auto warning = EigenaxisWarning(call.model.objectShape, call.dimension))
         call.workspace.user.ShowMessage(*warning);
-    ListOf(call).Store(call.formFactorName,
-                       PlotFormFactorEigenaxis(call.model, call.grid, call.dimension, call.progress));
+    ListOf(call).Store(name, PlotFormFactorEigenaxis(call.model, call.grid, call.dimension, call.progress));
     if (call.dimension == Dimension::k3D) call.volumeStored();
 }
 
 void PlotFormFactordetectorbasis1Click(const PlotCall& call) {
-    ListOf(call).Store(call.formFactorName,
-                       PlotFormFactorDetector(call.model, call.grid, call.dimension, call.progress));
+    const std::string& name = call.formFactorName();
+    ListOf(call).Store(name, PlotFormFactorDetector(call.model, call.grid, call.dimension, call.progress));
 }
 
 void AnalyticalSQPercusYevick1Click(const PlotCall& call) {
@@ -78,28 +78,28 @@ void DiffusescatteringFQFQ1Click(const PlotCall& call) {
 }
 
 void PlotFQxSQ1Click(const PlotCall& call) {
+    const std::array<std::string, 2> names{call.formFactorName(), call.intensityName()};
     const spectre formFactor = PlotFormFactorDetector(call.model, call.grid, call.dimension, call.progress);
     if (call.dimension == Dimension::k2D) {
-        return StoreMapsWithStructure<2>(
-            call, {call.formFactorName, call.intensityName}, [&](const spectre& S) {
-                return std::array{formFactor, IntensityMap(formFactor, S, call.model)};
-            });
+        return StoreMapsWithStructure<2>(call, names, [&](const spectre& S) {
+            return std::array{formFactor, IntensityMap(formFactor, S, call.model)};
+        });
     }
     const spectre percusYevick = ComputePercusYevick(call.spheres, call.grid);
     call.workspace.spectra1D.StoreAll<3>(
-        {kPercusYevickName, call.formFactorName, call.intensityName},
+        {kPercusYevickName, names[0], names[1]},
         {percusYevick, formFactor, IntensityCurve(formFactor, NamedStructureFactor(call, percusYevick))});
 }
 
 void FQeigenaxis1Click(const PlotCall& call) {
+    const std::string name = call.formFactorName() + "M";
     RequireMagneticMap(call);
-    call.workspace.spectra2D.Store(call.formFactorName + "M",
-                                   PlotMagneticFormFactor(call.model, call.grid, call.progress));
+    call.workspace.spectra2D.Store(name, PlotMagneticFormFactor(call.model, call.grid, call.progress));
 }
 
 void FnQFmQdetectorbasis1Click(const PlotCall& call) {
+    const std::string& name = call.formFactorName();
     RequireMagneticMap(call);
-    const std::string& name = call.formFactorName;
     call.workspace.spectra2D.StoreAll<3>({name + "UP", name + "DO", name + "NM"},
                                          PlotNuclearMagneticFormFactor(call.model, call.grid, call.progress));
 }
@@ -125,7 +125,7 @@ void Reflectivityresolution1Click(const PlotCall& call) {
 }
 
 void DWBAburied1Click(const PlotCall& call) {
-    StoreMapsWithStructure<3>(call, {call.intensityName, "Ti²Tf²", "Reflectivity"}, [&](const spectre& S) {
+    StoreMapsWithStructure<3>(call, {call.intensityName(), "Ti²Tf²", "Reflectivity"}, [&](const spectre& S) {
         auto [intensity, transmission] =
             PlotDwbaBuried(call.model, call.grid, call.incidence, S, call.progress);
         return std::array{std::move(intensity), std::move(transmission), call.grid.HalfMap()};
@@ -135,14 +135,14 @@ void DWBAburied1Click(const PlotCall& call) {
 
 void DWBAsurfaceClick(const PlotCall& call) {
     StoreMapsWithStructure<6>(
-        call, {call.intensityName, "DWBA1", "DWBA2", "DWBA3", "DWBA4", "Qz"}, [&](const spectre& S) {
+        call, {call.intensityName(), "DWBA1", "DWBA2", "DWBA3", "DWBA4", "Qz"}, [&](const spectre& S) {
             return PlotDwbaSurface(call.model, call.grid, call.incidence, S, call.progress);
         });
     ShowGrazingGeometry(call);
 }
 
 void Reflectioninsideacylinder1Click(const PlotCall& call) {
-    const std::string& name = call.intensityName;
+    const std::string& name = call.intensityName();
     call.workspace.spectra2D.StoreAll<3>(
         {name, name + "_R", name + "_T"},
         PlotTubeReflection(call.model, call.grid, call.tubes, call.progress));
@@ -150,11 +150,11 @@ void Reflectioninsideacylinder1Click(const PlotCall& call) {
 }
 
 void avecSQvectoriel1Click(const PlotCall& call) {
+    const std::string& name = call.intensityName();
     const spectre* structure = call.workspace.spectra1D.Find(call.structureFactorName);
     if (!structure) throw OperationError("Your structure factor does not exist");
     call.workspace.spectra2D.Store(
-        call.intensityName,
-        PlotVectorStructureFactor(call.model, call.grid, call.tubes, *structure, call.progress));
+        name, PlotVectorStructureFactor(call.model, call.grid, call.tubes, *structure, call.progress));
     call.page.ShowCriticalAngle(call.tubes.matrixIndex());
 }
 

@@ -131,8 +131,8 @@ SansRequest SansPage::ReadSansPage() const {
         .dQx = dQxBox->GetValue(),
         .dQy = dQyBox->GetValue(),
         .tubes = {NbFacettesBox->value(), TubesDensityBox->GetValue(), n0Box->GetValue()},
-        .intensityName = TextOf(SANSdataBox),
-        .formFactorName = TextOf(FQbox),
+        .intensityName = {SANSdataBox, "I(Q)"},
+        .formFactorName = {FQbox, "F(Q)"},
         .structureFactorName = TextOf(StructureFactorBox),
     };
 }
@@ -150,13 +150,18 @@ void SansPage::RunSansFit() {
         page.dimension == Dimension::k1D ? workbench_.spectra1D() : workbench_.spectra2D();
     const SansFit fit(page.model, fitted, list, TextOf(MyDataBox), page.dimension);
 
+    const auto show = [&](const Minimum& reached) {
+        parameters_.ShowFit(fitted, reached.x);
+        EcartBoxSANS->setText(ExponentText(reached.value));
+    };
     StopReasonSANSbox->clear();
     const Minimum found =
         fit.RunSansFit(minimiser_.BeginFit(), [&](const Minimum& reached, int done, int budget) {
-            parameters_.ShowFit(fitted, reached.x);
-            EcartBoxSANS->setText(ExponentText(reached.value));
+            show(reached);
             return activity_.GoOn(done, budget);
         });
+    // A stopped fit ends on its best point, which need not be the last one shown.
+    show(found);
     StopReasonSANSbox->setText(StopText(found.reason, Wording::kShort));
     workbench_.RedrawAll();
     workbench_.workspace().user.AddLine(LogbookLine(found.x, kLogbookDigits, StopReasonSANSbox->text()));

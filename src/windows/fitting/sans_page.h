@@ -5,6 +5,7 @@
 #include "fitting/scattering/structure_factor.h"
 #include "fitting/scattering/tubes.h"
 #include "windows/fitting/activity_panel.h"
+#include "windows/fitting/boxes.h"
 #include "windows/fitting/minimiser_controls.h"
 #include "windows/fitting/sans_parameters.h"
 
@@ -20,8 +21,8 @@ struct SansRequest {
     double dQx;
     double dQy;
     Tubes tubes;
-    std::string intensityName;
-    std::string formFactorName;
+    ResultName intensityName;
+    ResultName formFactorName;
     std::string structureFactorName;
 };
 
