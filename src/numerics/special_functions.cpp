@@ -33,13 +33,14 @@ double OrNaN(double order, double x, const Compute& compute) {
     }
 }
 
-/// Both are exactly 0 or ±1 at whole and half orders, and take no longer at a high order.
+/// Both are exactly 0 or ±1 at whole and half orders, and take no longer at a high order. The period is
+/// taken off first, which fmod does exactly, so that Boost never turns a huge order into an int.
 double CosPi(double order) {
-    return std::isfinite(order) ? math::cos_pi(order, Policy()) : kNaN;
+    return std::isfinite(order) ? math::cos_pi(std::fmod(order, 2.0), Policy()) : kNaN;
 }
 
 double SinPi(double order) {
-    return std::isfinite(order) ? math::sin_pi(order, Policy()) : kNaN;
+    return std::isfinite(order) ? math::sin_pi(std::fmod(order, 2.0), Policy()) : kNaN;
 }
 
 /// Below e^-745.13, half the smallest subnormal, a double rounds to 0.
