@@ -63,6 +63,20 @@ DetectorHeader ReadDetectorImage(spectre& spectrum, const std::string& path, int
             .code = TextOf(header, kCode)};
 }
 
+/// How the writer fits a spectrum to the format's side, or nothing when it has that size.
+std::string VelmResizing(const spectre& spectrum) {
+    const int nx = spectrum.nx();
+    const int ny = spectrum.ny();
+    if (nx == kVelmSide && ny == kVelmSide) return "";
+    const bool cropped = nx > kVelmSide || ny > kVelmSide;
+    const bool padded = nx < kVelmSide || ny < kVelmSide;
+    return Concat("its ", SizesText(spectrum), " points were ",
+                  cropped && padded ? "cropped and padded with 0"
+                  : cropped         ? "cropped"
+                                    : "padded with 0",
+                  " to ", kVelmSide, " × ", kVelmSide);
+}
+
 }  // namespace
 
 DetectorHeader ReadVelmDat(spectre& spectrum, const std::string& path) {
@@ -90,9 +104,13 @@ void WriteVelmDat(const spectre& spectrum, const std::string& path, User& user) 
     OutputFile file(path);
     file.WriteBytes(block);
     file.Commit();
-    if (clamped == 0) return;
-    user.ShowMessage(Concat(path, ": ", clamped, clamped == 1 ? " pixel was" : " pixels were",
-                            " clamped to the range of the format, 0 to ", kMaxCount));
+
+    std::string changes = VelmResizing(spectrum);
+    if (clamped > 0) {
+        changes += Concat(changes.empty() ? "" : "; ", clamped, clamped == 1 ? " pixel was" : " pixels were",
+                          " clamped to the range of the format, 0 to ", kMaxCount);
+    }
+    if (!changes.empty()) user.ShowMessage(Concat(path, ": ", changes));
 }
 
 }  // namespace korvane

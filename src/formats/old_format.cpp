@@ -1,8 +1,10 @@
 #include "formats/old_format.h"
 
 #include <cstdint>
+#include <optional>
 
 #include "base/byte_record.h"
+#include "base/error.h"
 #include "base/output_file.h"
 #include "base/paths.h"
 #include "base/text.h"
@@ -58,9 +60,8 @@ ByteRecord HeaderAndFiller(const spectre& spectrum, bool raw) {
     return head;
 }
 
-}  // namespace
-
-std::string SaveOldFormat(const spectre& spectrum, const std::string& basePath, User& user) {
+/// Returns the path of the new file.
+std::string WriteOldFormat(const spectre& spectrum, const std::string& basePath) {
     const bool raw = IsRaw(spectrum.typX);
     std::string path = FreeFileName(basePath, raw ? ".raw" : ".spe");
 
@@ -70,16 +71,39 @@ std::string SaveOldFormat(const spectre& spectrum, const std::string& basePath, 
         raw ? file.Write(std::span(&point.value, 1)) : file.Write(std::span(&point, 1));
     });
     file.Commit();
+    return path;
+}
 
-    if (!raw) user.AddLine("sauvegarde sous " + path);
+/// Notes a saved ".spe" file in the logbook. Returns why the logbook could not take the line.
+std::optional<std::string> LogSaved(const spectre& spectrum, const std::string& path, User& user) {
+    if (IsRaw(spectrum.typX)) return std::nullopt;
+    try {
+        user.AddLine("sauvegarde sous " + path);
+    } catch (const Error& error) {
+        return error.what();
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string SaveOldFormat(const spectre& spectrum, const std::string& basePath, User& user) {
+    const std::string path = WriteOldFormat(spectrum, basePath);
+    if (const auto problem = LogSaved(spectrum, path, user))
+        throw Error(Concat(path, " was saved, but its logbook line was not written. ", *problem));
     return path;
 }
 
 void SaveAll(const spectlist& list, User& user) {
+    std::optional<std::string> problem;
     for (int slot = 1; slot <= spectlist::kSlots; ++slot) {
-        if (const spectre* spectrum = list.AtSlot(slot))
-            SaveOldFormat(*spectrum, AsFileName(spectrum->name), user);
+        const spectre* spectrum = list.AtSlot(slot);
+        if (!spectrum) continue;
+        const std::string path = WriteOldFormat(*spectrum, AsFileName(spectrum->name));
+        // Once the logbook has failed, it is not tried again, and the saves go on.
+        if (!problem) problem = LogSaved(*spectrum, path, user);
     }
+    if (problem) throw Error("Every spectrum was saved, but the logbook could not be written. " + *problem);
 }
 
 void LoadOldFormat(spectre& spectrum, const std::string& path) {

@@ -9,10 +9,12 @@
 namespace korvane {
 
 /// Writes `basePath`.raw when typX is "raw", else `basePath`.spe, which is noted in the logbook. Never
-/// overwrites: a counter is added to the name until it is free. Returns the name used.
+/// overwrites: a counter is added to the name until it is free. Returns the name used. A logbook that cannot
+/// take the line throws Error once the file is saved, and says so.
 std::string SaveOldFormat(const spectre& spectrum, const std::string& basePath, User& user);
 
-/// Saves every spectrum of the list under its name, in the current folder.
+/// Saves every spectrum of the list under its name, in the current folder. A logbook that cannot take the
+/// lines stops no save: an Error says so once all are done.
 void SaveAll(const spectlist& list, User& user);
 
 /// The header's typX tells the variant, whatever the extension. The spectrum keeps its name, typZ and

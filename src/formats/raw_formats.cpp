@@ -13,18 +13,28 @@ namespace korvane {
 void SaveSigned32(const spectre& spectrum, const std::string& path, User& user) {
     std::vector<std::int32_t> counts;
     std::size_t clamped = 0;
+    std::size_t notNumbers = 0;
     ForFirstLayer(spectrum, [&](const spectrepoint& point) {
-        counts.push_back(std::isnan(point.value) ? 0 : RoundToInt(point.value));
+        if (std::isnan(point.value)) {
+            counts.push_back(0);
+            ++notNumbers;
+            return;
+        }
+        counts.push_back(RoundToInt(point.value));
         if (counts.back() != std::rint(point.value)) ++clamped;
     });
 
     OutputFile file(path);
     file.Write(std::span(counts));
     file.Commit();
-    if (clamped > 0) {
-        user.ShowMessage(
-            Concat(path, ": ", clamped, " of the values did not fit in 32 bits and were clamped"));
+
+    std::string changes;
+    if (clamped > 0) changes = Concat(clamped, " of the values did not fit in 32 bits and were clamped");
+    if (notNumbers > 0) {
+        changes += Concat(changes.empty() ? "" : "; ", notNumbers,
+                          notNumbers == 1 ? " value was" : " values were", " not a number and written as 0");
     }
+    if (!changes.empty()) user.ShowMessage(Concat(path, ": ", changes));
 }
 
 spectre ReadFourColumns(const std::string& path) {

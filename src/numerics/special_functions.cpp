@@ -4,6 +4,7 @@
 #include <boost/math/special_functions/bessel.hpp>
 
 #include <limits>
+#include <numbers>
 
 #include "base/angles.h"
 
@@ -32,13 +33,28 @@ double OrNaN(double order, double x, const Compute& compute) {
     }
 }
 
-/// Both are exactly 0 or ±1 at whole and half orders.
+/// Both are exactly 0 or ±1 at whole and half orders, and take no longer at a high order. The period is
+/// taken off first, which fmod does exactly, so that Boost never turns a huge order into an int.
 double CosPi(double order) {
-    return OrNaN(order, 0, [=] { return math::cos_pi(order, Policy()); });
+    return std::isfinite(order) ? math::cos_pi(std::fmod(order, 2.0), Policy()) : kNaN;
 }
 
 double SinPi(double order) {
-    return OrNaN(order, 0, [=] { return math::sin_pi(order, Policy()); });
+    return std::isfinite(order) ? math::sin_pi(std::fmod(order, 2.0), Policy()) : kNaN;
+}
+
+/// Below e^-745.13, half the smallest subnormal, a double rounds to 0.
+constexpr double kLogOfUnderflow = -1075 * std::numbers::ln2;
+
+/// Whether J (`sign` -1) or I (`sign` +1) of an order ν > 0 at x >= 0 rounds to 0. Both lie below
+/// z^ν e^(ν s) / (1 + s)^ν, with z = x / ν and s = √(1 ∓ z²), which for J holds up to z = 1; beyond, J
+/// oscillates and never underflows. The bound is tight to a factor √(2πν), far less than the room of a
+/// double.
+bool Underflows(double order, double x, int sign) {
+    const double z = x / order;
+    if (sign < 0 && !(z <= 1)) return false;
+    const double s = sign < 0 ? std::sqrt((1 - z) * (1 + z)) : std::hypot(1, z);
+    return order * (std::log(z) + s - std::log1p(s)) < kLogOfUnderflow;
 }
 
 /// A factor of exactly 0 removes its term, even an infinite one.
@@ -51,12 +67,23 @@ Complex Rotated(double value, double halfTurns) {
     return {Times(CosPi(halfTurns), value), Times(SinPi(halfTurns), value)};
 }
 
+/// Near 0 Boost gives the value at 0 itself, which is off by 6e-7 relative at x = 8.6e-7.
+constexpr double kAirySeriesRange = 2e-5;
+
+/// The Maclaurin series of Ai or Bi, f(0) (1 + x³/6) + f'(0) (x + x⁴/12), whose next terms are below 1e-30
+/// relative within kAirySeriesRange.
+double AirySeries(double x, double atZero, double slopeAtZero) {
+    const double cube = x * x * x;
+    return atZero * (1 + cube / 6) + slopeAtZero * x * (1 + cube / 12);
+}
+
 // The real functions, for x >= 0. A negative order is reflected onto the positive one.
 
 double RealY(double order, double x);
 
 double RealJ(double order, double x) {
     if (order < 0) return Times(CosPi(order), RealJ(-order, x)) + Times(SinPi(order), RealY(-order, x));
+    if (order > kHighestOrder && std::isfinite(order) && Underflows(order, x, -1)) return 0;
     return OrNaN(order, x, [=] { return math::cyl_bessel_j(order, x, Policy()); });
 }
 
@@ -73,6 +100,7 @@ double RealK(double order, double x) {
 
 double RealI(double order, double x) {
     if (order < 0) return RealI(-order, x) - Times(2 / kPi * SinPi(order), RealK(order, x));
+    if (order > kHighestOrder && std::isfinite(order) && Underflows(order, x, 1)) return 0;
     return OrNaN(order, x, [=] { return math::cyl_bessel_i(order, x, Policy()); });
 }
 
@@ -80,11 +108,13 @@ double RealI(double order, double x) {
 
 double AiryAi(double x) {
     if (x > kAiryRange) return 0;
+    if (std::abs(x) < kAirySeriesRange) return AirySeries(x, math::airy_ai(0.0), math::airy_ai_prime(0.0));
     return OrNaN(0, x, [=] { return math::airy_ai(x, Policy()); });
 }
 
 double AiryBi(double x) {
     if (x > kAiryRange) return kInfinity;
+    if (std::abs(x) < kAirySeriesRange) return AirySeries(x, math::airy_bi(0.0), math::airy_bi_prime(0.0));
     return OrNaN(0, x, [=] { return math::airy_bi(x, Policy()); });
 }
 

@@ -22,6 +22,13 @@ QStringList NameFilters(const QString& filter) {
     return filters;
 }
 
+/// The patterns of one of the filters that NameFilters makes: those between its last parentheses.
+QStringList PatternsOf(const QString& nameFilter) {
+    const qsizetype open = nameFilter.lastIndexOf('(');
+    if (open < 0) return {"*"};
+    return nameFilter.mid(open + 1).chopped(1).split(' ', Qt::SkipEmptyParts);
+}
+
 std::optional<std::string> Execute(FileDialog& state, QWidget* parent, QFileDialog::FileMode mode) {
     const bool hasFolder = !state.initialFolder.isEmpty() && QFileInfo(state.initialFolder).isDir();
     const QStringList filters = NameFilters(state.filter);
@@ -38,7 +45,12 @@ std::optional<std::string> Execute(FileDialog& state, QWidget* parent, QFileDial
     dialog.setNameFilters(filters);
     dialog.selectNameFilter(filters.value(state.filterIndex - 1));
     dialog.setDefaultSuffix(state.defaultExtension);
-    if (!state.fileName.contains('*')) dialog.selectFile(QFileInfo(state.fileName).fileName());
+    // An open dialog proposes the last name only where its filter shows that file: a name that the list
+    // hides would be opened all the same.
+    const QString proposal = QFileInfo(state.fileName).fileName();
+    const bool shown = mode != QFileDialog::ExistingFile || filters.isEmpty() ||
+                       QDir::match(PatternsOf(dialog.selectedNameFilter()), proposal);
+    if (!proposal.contains('*') && shown) dialog.selectFile(proposal);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
 
     state.fileName = dialog.selectedFiles().value(0);

@@ -160,9 +160,10 @@ spectre& NewTarget(spectlist& list, const std::string& name, const std::vector<I
 
 void EvaluateExpression(spectlist& list, std::string_view text) {
     const std::size_t equals = text.find('=');
-    if (equals == std::string_view::npos || equals == 0 || equals + 1 == text.size())
+    // Blanks around "=" are layout, not part of the name: "Z = T*2" makes Z.
+    const std::string name(equals == std::string_view::npos ? "" : Trim(text.substr(0, equals)));
+    if (name.empty() || equals + 1 == text.size())
         throw OperationError(Concat("A formula is written name=expression, not \"", text, '"'));
-    const std::string name(text.substr(0, equals));
 
     const std::string expression(text.substr(equals + 1));
     RefuseUnusableNames(expression, list);

@@ -51,10 +51,21 @@ TEST_F(InstrumentFormats, VelmIsWrittenMirroredPaddedAndClamped) {
     expected.replace(256 + 127 * 256, 6, std::string("\x00\x7B\xFF\xFF\x01\x02", 6));
     expected.replace(256 + 126 * 256, 8, std::string("\xFF\xFF\0\0\0\0\xFF\xFF", 8));
     EXPECT_TRUE(ReadBytes("a.dat") == expected);
-    EXPECT_THAT(user.messages, ElementsAre(HasSubstr("4 pixels")));
+    EXPECT_THAT(user.messages,
+                ElementsAre("a.dat: its 4 × 2 points were padded with 0 to 128 × 128; 4 pixels "
+                            "were clamped to the range of the format, 0 to 65535"));
 
-    WriteVelmDat(spectre(), "a.dat", user);
-    EXPECT_EQ(user.messages.size(), 1);
+    const std::pair<spectre, std::vector<std::string>> sizes[] = {
+        {spectre(128, 128), {}},
+        {spectre(129, 128), {"a.dat: its 129 × 128 points were cropped to 128 × 128"}},
+        {spectre(200, 3), {"a.dat: its 200 × 3 points were cropped and padded with 0 to 128 × 128"}},
+        {spectre(), {"a.dat: its 0 × 0 × 0 points were padded with 0 to 128 × 128"}},
+    };
+    for (const auto& [spectrum, messages] : sizes) {
+        user.messages.clear();
+        WriteVelmDat(spectrum, "a.dat", user);
+        EXPECT_EQ(user.messages, messages);
+    }
 }
 
 TEST_F(InstrumentFormats, UxdTakesTheCountsThatItsHeaderAnnounces) {

@@ -88,6 +88,20 @@ TEST_F(NativeFormats, SaveAllNeverOverwritesNorLeavesTheFolder) {
     EXPECT_THAT(folder.Entries(), ElementsAre(".._B.spe", ".._B1.spe", "A.raw", "A1.raw"));
 }
 
+TEST_F(NativeFormats, ALogbookThatCannotBeWrittenStopsNoSave) {
+    struct : User {
+        void AddLine(const std::string&) override { throw FileError("log.txt", "cannot be written"); }
+        void ShowMessage(const std::string&) override {}
+    } logbook;
+    spectlist list("2D");
+    for (const char* name : {"B1", "B2", "B3"}) list.Store(name, Sample("q"));
+    EXPECT_THAT([&] { SaveAll(list, logbook); },
+                FailsWith("Every spectrum was saved, but the logbook could not be written. log.txt: cannot"));
+    EXPECT_THAT([&] { SaveOldFormat(Sample("q"), "one", logbook); },
+                FailsWith("one.spe was saved, but its logbook line was not written. log.txt: cannot"));
+    EXPECT_THAT(folder.Entries(), ElementsAre("B1.spe", "B2.spe", "B3.spe", "one.spe"));
+}
+
 TEST_F(NativeFormats, BinaryHoldsAxesParametersAndValues) {
     spectre sample = Sample("q");
     sample.monitor = 1e6;

@@ -20,7 +20,9 @@ TEST(Signed32, RoundsHalvesToEvenAndClampsWhatDoesNotFit) {
         Put(expected, expected.size(), count);
     }
     EXPECT_EQ(ReadBytes("a.bin"), expected);
-    EXPECT_THAT(user.messages, ElementsAre(HasSubstr("3 of the values")));
+    EXPECT_THAT(user.messages,
+                ElementsAre("a.bin: 2 of the values did not fit in 32 bits and were clamped; 1 value "
+                            "was not a number and written as 0"));
 }
 
 TEST(FourColumns, FillTheLastIndexFirstAndMustBeComplete) {

@@ -52,6 +52,39 @@ TEST(SpecialFunctions, AgreeWithScipyAtNegativeOrdersAndArguments) {
     EXPECT_NEAR(AiryBi(-4), 0.392234705706999, 1e-13);
 }
 
+TEST(SpecialFunctions, AreExactNearTheirEdges) {
+    // mpmath, 40 digits.
+    const struct {
+        double x;
+        double ai;
+        double bi;
+    } airy[] = {
+        {8.6e-7, 0.35502783130312997748, 0.61492701297398805951},
+        {-8.6e-7, 0.35502827647250450104, 0.6149262419180134108},
+        {3e-6, 0.35502727742960586244, 0.6149279723110727994},
+        {1e-5, 0.35502546569377937036, 0.6149311103295743759},
+        {-1e-5, 0.35503064208185510816, 0.6149221445624270944},
+        {2e-5, 0.35502287749974185649, 0.61493559321314863159},
+        {1e-9, 0.35502805362899783547, 0.6149266278942890925},
+        {1e-300, 0.35502805388781723926, 0.61492662744600073515},
+    };
+    for (const auto& [x, ai, bi] : airy) {
+        EXPECT_NEAR(AiryAi(x), ai, 1e-14 * ai) << x;
+        EXPECT_NEAR(AiryBi(x), bi, 1e-14 * bi) << x;
+    }
+
+    // J(2e5, 1) = 7.1e-1033557 and I(2e5, 1.32e5) = 8.8e-436 underflow; I(2e5, 1) likewise.
+    for (const auto& [function, order, x] : {std::tuple{&BesselJ, 2e5, 1.0},
+                                             {BesselJ, 2e5, -1},
+                                             {BesselJ, -2e5, 1},
+                                             {BesselJ, 3e7, 0},
+                                             {BesselI, 2e5, 1},
+                                             {BesselI, -2e5, 1},
+                                             {BesselI, 2e5, 1.32e5}}) {
+        EXPECT_EQ(function(order, x), Complex(0)) << order << ", " << x;
+    }
+}
+
 TEST(SpecialFunctions, HaveTheirLimitsAtZeroAndAnswerAnyArgument) {
     EXPECT_EQ(BesselJ(0, 0), Complex(1));
     EXPECT_EQ(BesselI(0, 0), Complex(1));

@@ -164,6 +164,40 @@ TEST_F(Commands, PiecesAndOtherGridsOfAnImage) {
     EXPECT_THAT(Run("extract2D[M,0,5,0,1,E]"), ElementsAre(HasSubstr("x = 5 lies outside")));
 }
 
+TEST_F(Commands, RegriddingKeepsTheEdgesAndFollowsFallingAxes) {
+    images.Store("seven", Image(6, 2, [](int, int) { return 7; }));
+    Do("Resample2D[seven,0.3,1,\"R\"]");
+    EXPECT_EQ(SizesText(images.Get("R")), "18 × 2");
+    EXPECT_NEAR(XOf(images.Get("R")).back(), 5.1, 1e-12);
+    EXPECT_EQ(ValuesOf(images.Get("R")), Numbers(36, 7));
+
+    // x = 2 - i and y = -j fall, and the value 20 - 10 x - y is bilinear, so interpolation is exact.
+    images.Store("F", Image(3, 3, TensAndUnits));
+    Do("setX2D[F,2,-1]\nsetY2D[F,0,-1]\nResample2D[F,0.5,0.5,\"R\"]\nCut[F,2,0,0,-2,sqrt(8)/2,\"C\"]");
+    Numbers x;
+    Numbers y;
+    Numbers values;
+    for (const double u : {2.0, 1.5, 1.0, 0.5, 0.0}) {
+        for (const double v : {0.0, -0.5, -1.0, -1.5, -2.0}) {
+            x.push_back(u);
+            y.push_back(v);
+            values.push_back(20 - 10 * u - v);
+        }
+    }
+    EXPECT_THAT(XOf(images.Get("R")), Near(x));
+    EXPECT_THAT(YOf(images.Get("R")), Near(y));
+    EXPECT_THAT(ValuesOf(images.Get("R")), Near(values));
+    EXPECT_THAT(XOf(curves.Get("C")), Near({2, 4.0 / 3, 2.0 / 3}));
+    EXPECT_THAT(ValuesOf(curves.Get("C")), Near({0, 22.0 / 3, 44.0 / 3}));
+
+    curves.Store("A", Curve({1, 2, 4}));
+    images.Store("row", Image(3, 1, TensAndUnits));
+    EXPECT_THAT(Run("extract1D[A,5,6,\"E\"]\nResample2D[row,1,1,\"R\"]"),
+                ElementsAre(StartsWith("!! extract1D : No point of \"A\" lies between x = 5 and 6"),
+                            StartsWith("!! Resample2D : \"row\" cannot be interpolated")));
+    EXPECT_FALSE(curves.Find("E"));
+}
+
 TEST_F(Commands, APlaneTakesItsShareOfTheMonitor) {
     spectre& volume = volumes.NewSpectrum("V", 1, 1, 3);
     volume.monitor = 60;

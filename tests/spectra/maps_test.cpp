@@ -1,4 +1,5 @@
 #include "spectra/maps/cursor_cuts.h"
+#include "spectra/maps/grid_planes.h"
 #include "spectra/maps/map_operations.h"
 #include "spectra/maps/mask_building.h"
 #include "spectra/maps/volume_projection.h"
@@ -165,6 +166,17 @@ TEST(VolumeProjection, SumsTheThirdAxisWithinItsRange) {
     const spectre side = ProjectVolume(volume, 1, 2, ranges);
     EXPECT_EQ(side(2, 3), (spectrepoint{.mon = 1, .x = 2, .y = 1.5, .z = 0, .value = 123}));
     EXPECT_EQ(side.monitor, 7);
+}
+
+TEST(VolumeProjection, TakesThePlanesThatAnExtractedBoxTakes) {
+    // z = 0.1 k puts z[3] at 0.30000000000000004 and z[7] at 0.7000000000000001.
+    spectre volume(1, 1, 11);
+    for (spectrepoint& point : volume.data()) point = {.z = 0.1 * point.z, .value = std::exp2(point.z)};
+    const spectre sum = ProjectVolume(volume, 0, 1, {{{0, 0}, {0, 0}, {0.3, 0.7}}});
+    const spectre box = ExtractedVolume(volume, {0, 0, 0.3}, {0, 0, 0.7});
+    EXPECT_THAT(ValuesOf(box), ElementsAre(8, 16, 32, 64, 128));
+    EXPECT_EQ(sum(0, 0).value, 8 + 16 + 32 + 64 + 128);
+    EXPECT_EQ(ProjectVolume(volume, 0, 1, {{{0, 0}, {0, 0}, {0.7, 0.3}}})(0, 0).value, 0);
 }
 
 TEST(VolumeProjection, ALayersRangeHoldsThatLayerAlone) {

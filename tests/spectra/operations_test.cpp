@@ -83,7 +83,7 @@ TEST_F(Operations, WhatCannotBeDoneChangesNothing) {
     EXPECT_THROW(FFT1D(list, "A", 0, 0, "B"), OperationError);
     EXPECT_THAT([&] { FFT2D(list, "long", 0, 3, 0, 1, "B"); }, FailsWith("powers of two"));
     EXPECT_THROW(EvaluateExpression(list, "C=A+"), ESyntaxError);
-    for (const char* text : {"B", "B=", "=A", "C=1", "B=long", "C=A+long", "B=A*X"})
+    for (const char* text : {"B", "B=", "=A", " =A", "C=1", "B=long", "C=A+long", "B=A*X"})
         EXPECT_THROW(EvaluateExpression(list, text), OperationError) << text;
 
     EXPECT_THAT(list.Names(), ElementsAre("A", "B", "long"));
@@ -145,6 +145,14 @@ TEST_F(Operations, AFormulaUsesOnlyTheSpectraThatItNames) {
     EvaluateExpression(list, "a=A/B");
     EXPECT_THAT(Values("A"), ElementsAre(-2, 9));
     EXPECT_EQ(list.Get("A")(1).x, 8);
+}
+
+TEST_F(Operations, BlanksAroundTheEqualsSignAreNoPartOfTheName) {
+    EvaluateExpression(list, "Z = A*2");
+    EvaluateExpression(list, " B\t=A+B");
+    EXPECT_THAT(list.Names(), ElementsAre("A", "B", "Z"));
+    EXPECT_THAT(Values("Z"), ElementsAre(8, 18));
+    EXPECT_THAT(Values("B"), ElementsAre(2, 9));
 }
 
 TEST_F(Operations, AFormulaNeverTakesASpectrumsNameForANumber) {

@@ -133,6 +133,10 @@ protected:
                                                    {"SavetoNeXuS1", "ReadfromNeXus1", "d.nxs"}}) {
             const std::string name(file, 1);
             ClickWithFile(writer, name);
+            if (std::string_view(writer) == "SavetoVELM1") {
+                EXPECT_THAT(dialogs.TakeMessages(),
+                            ElementsAre(HasSubstr("10 × 10 points were padded with 0")));
+            }
             ClickWithFile(reader, file);
             EXPECT_EQ(Shown(), name.c_str());
             EXPECT_EQ(SumAll(maps.Get(name)), 4950) << writer;

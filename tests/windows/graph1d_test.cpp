@@ -141,6 +141,26 @@ TEST_F(Graph1D, SavedCurvesReadBackUnderTheirFilesName) {
     EXPECT_THAT(dialogs.TakeMessages(), ElementsAre("The file already exists"));
 }
 
+TEST_F(Graph1D, AnOpenDialogProposesTheLastFileOnlyWhereItsFilterShowsIt) {
+    const auto proposal = [&](const QString& command) {
+        QString name;
+        dialogs.WillAnswer([&](QDialog& dialog) {
+            name = QFileInfo(dynamic_cast<QFileDialog&>(dialog).selectedFiles().value(0)).fileName();
+        });
+        Click(window, command);
+        return name;
+    };
+    SaveBinary(list.Get("peak"), "const.1D");
+    dialogs.WillChooseFile(folder / "const.1D");
+    Click(window, "ReadD");
+    EXPECT_EQ(proposal("ReadFromASCII1"), "");
+
+    WriteBytes("RUN.TXT", "run\n1\n1 2\n");
+    dialogs.WillChooseFile(folder / "RUN.TXT");
+    Click(window, "ReadFromASCII1");
+    EXPECT_EQ(proposal("ReadFromASCII1"), "RUN.TXT");
+}
+
 TEST_F(Graph1D, ANameWithAPointStillGetsItsExtension) {
     list.Store("run.12", Curve({1, 2}));
     Pick(window, "cocourbe1", "run.12");

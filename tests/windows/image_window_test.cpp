@@ -242,9 +242,14 @@ TEST_F(ImageWindow, DeletingATypedNameMovesOnToAnotherSpectrum) {
     EXPECT_THAT(maps.Names(), ElementsAre("ACUP", "ACDOWN"));
     EXPECT_EQ(Shown(), "ACDOWN");
 
+    // Deleting a volume moves the slice limit on, and leaves the shown image alone.
+    Show("USER", Image(2, 3, [](int i, int j) { return i + 10 * j; }));
     Type(window, "ChoixSpectre3D", "DATA3D");
+    const spectre before = maps.Get("USER");
     Click(window, "Supprimer3D");
     EXPECT_EQ(Find<QComboBox>(window, "ChoixSpectre3D").currentText(), "rand");
+    EXPECT_EQ(Find<QSpinBox>(window, "SliceNumber").maximum(), 16);
+    EXPECT_EQ(maps.Get("USER"), before);
 }
 
 TEST_F(ImageWindow, CommandsOnAnAbsentSpectrumSaySo) {

@@ -39,8 +39,13 @@ TEST_F(Logbook, OpeningAFileMovesTheWorkingFolderForGood) {
 TEST_F(Logbook, ATypedFolderAsksForTheNameAndMayBeCancelled) {
     dialogs.WillAnswer([](QDialog& dialog) { Enter(dialog, "editeur", "night"); });
     Enter(Open<Tboitnoir>(), "repertoiremanip", "one");
+    dialogs.WillAnswer([](QDialog& dialog) {
+        Type(dialog, "editeur", "day");
+        Click(dialog, "CancelBtn");
+    });
     Enter(Open<Tboitnoir>(), "repertoiremanip", "two");
     for (const char* log : {"one/night.txt", "two/night.txt"}) EXPECT_THAT(ReadBytes(log), HasSubstr(log));
+    EXPECT_FALSE(std::filesystem::exists("two/day.txt"));
 }
 
 TEST_F(Logbook, ALineThatCannotBeWrittenIsReportedAndNotShown) {

@@ -38,18 +38,6 @@ spectre GridOver(const Box& box, GridSteps step, const spectre& source) {
     return grid;
 }
 
-/// The same points in the order that makes both axes increase.
-spectre WithIncreasingAxes(const spectre& map) {
-    const bool reverseX = !Axis::X(map).increasing();
-    const bool reverseY = !Axis::Y(map).increasing();
-    spectre sorted = spectre::Unset(map.nx(), map.ny());
-    sorted.header() = map.header();
-    ForEachPoint(sorted, [&](spectrepoint& point, int i, int j, int) {
-        point = map(reverseX ? map.nx() - 1 - i : i, reverseY ? map.ny() - 1 - j : j);
-    });
-    return sorted;
-}
-
 MapPosition Turned(MapPosition position, MapPosition centre, double cosine, double sine) {
     const double x = position.x - centre.x;
     const double y = position.y - centre.y;
@@ -95,6 +83,17 @@ spectre Resampled(const spectre& map, GridSteps step, double cosine, double sine
 }
 
 }  // namespace
+
+spectre WithIncreasingAxes(const spectre& map) {
+    const bool reverseX = !Axis::X(map).increasing();
+    const bool reverseY = !Axis::Y(map).increasing();
+    spectre sorted = spectre::Unset(map.nx(), map.ny());
+    sorted.header() = map.header();
+    ForEachPoint(sorted, [&](spectrepoint& point, int i, int j, int) {
+        point = map(reverseX ? map.nx() - 1 - i : i, reverseY ? map.ny() - 1 - j : j);
+    });
+    return sorted;
+}
 
 spectre Rotated(const spectre& map, double degrees) {
     const GridSteps step = StepsOf(map);

@@ -1,5 +1,5 @@
-// Rotating a map, cutting a piece out of it, and dividing it by its monitor. The grid is taken as uniform.
-// Each throws OperationError when it cannot be done.
+// Rotating a map, cutting a piece out of it, putting its axes in order, and dividing it by its monitor. The
+// grid is taken as uniform. Each throws OperationError when it cannot be done.
 #pragma once
 
 #include "spectra/maps/box.h"
@@ -13,6 +13,9 @@ spectre Rotated(const spectre& map, double degrees);
 
 /// The points inside the box, on a grid of the same steps that starts at the box's lowest corner.
 spectre Extracted(const spectre& map, const Box& box);
+
+/// The same points in the order that makes both axes increase, which is the order the 2D interpolation reads.
+spectre WithIncreasingAxes(const spectre& map);
 
 /// Divides the values in place, and sets the map's monitor to 1.
 void DivideByMonitor(spectre& map, double monitor);

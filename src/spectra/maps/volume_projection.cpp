@@ -12,6 +12,19 @@ constexpr double spectrepoint::*kCoordinate[] = {&spectrepoint::x, &spectrepoint
 /// How far above the layer before it a layer's range starts.
 constexpr double kLayerGap = 0.01;
 
+/// The range widened by the tolerance of the grid along that axis, so that a bound typed as 0.3 takes the
+/// plane at 0.30000000000000004, as a box snapped to the grid does. An empty range stays empty.
+ValueRange WithGridTolerance(ValueRange range, const spectre& volume, int axis) {
+    if (!(range.min <= range.max)) return range;
+    const int size = std::array{volume.nx(), volume.ny(), volume.nz()}[axis];
+    const spectrepoint& first = volume(0, 0, 0);
+    const spectrepoint& last = volume(volume.nx() - 1, volume.ny() - 1, volume.nz() - 1);
+    const double slack =
+        size < 2 ? 0
+                 : kGridTolerance * std::abs(last.*kCoordinate[axis] - first.*kCoordinate[axis]) / (size - 1);
+    return {range.min - slack, range.max + slack};
+}
+
 }  // namespace
 
 spectre ProjectVolume(const spectre& volume, int abscissa, int ordinate,
@@ -20,6 +33,7 @@ spectre ProjectVolume(const spectre& volume, int abscissa, int ordinate,
     RequirePoints(volume);
     const int summed = 3 - abscissa - ordinate;
     const std::array sizes{volume.nx(), volume.ny(), volume.nz()};
+    const ValueRange range = WithGridTolerance(ranges[summed], volume, summed);
 
     const auto project = [&](spectrepoint& sum, int a, int b, int) {
         std::array<int, 3> index{};
@@ -31,7 +45,7 @@ spectre ProjectVolume(const spectre& volume, int abscissa, int ordinate,
         for (; index[summed] < sizes[summed]; ++index[summed]) {
             const spectrepoint& point = volume(index[0], index[1], index[2]);
             const double along = point.*kCoordinate[summed];
-            if (ranges[summed].min <= along && along <= ranges[summed].max) sum.value += point.value;
+            if (range.min <= along && along <= range.max) sum.value += point.value;
         }
     };
     spectre map = spectre::Unset(sizes[abscissa], sizes[ordinate]);

@@ -49,12 +49,18 @@ spectre ExtractedRange(const spectre& curve, double xmin, double xmax) {
     const double step = std::abs(StepOf(curve));
     spectre piece = CurveOnAxis({xmin, step, PointCount((xmax - xmin) / step + 1)}, [](double) { return 0; });
     const double slack = kGridTolerance * step;
+    int taken = 0;
     for (int i = 0; i < curve.nx(); ++i) {
         const spectrepoint& point = curve(i);
         const int index = RoundToInt((point.x - xmin) / step);
         if (point.x < xmin - slack || point.x > xmax + slack || !piece.Contains(index)) continue;
         piece(index).x = point.x;
         piece(index).value = point.value;
+        ++taken;
+    }
+    if (taken == 0) {
+        throw OperationError(Concat("No point of \"", curve.name, "\" lies between x = ", xmin, " and ", xmax,
+                                    ": it runs from ", curve(0).x, " to ", LastX(curve)));
     }
     piece.typX = curve.typX;
     return piece;

@@ -10,7 +10,8 @@ namespace korvane {
 /// beyond the curve.
 spectre OnRange(const spectre& curve, double first, double last);
 
-/// The points from xmin to xmax, on a grid of the same step that starts at xmin.
+/// The points from xmin to xmax, on a grid of the same step that starts at xmin. Throws OperationError when
+/// no point lies there.
 spectre ExtractedRange(const spectre& curve, double xmin, double xmax);
 
 /// The contents of bins of that width, counted in points of the curve: wider bins hold more. x must increase.

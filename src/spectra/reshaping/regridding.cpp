@@ -1,15 +1,50 @@
 #include "spectra/reshaping/regridding.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
 #include "base/text.h"
 #include "spectra/interpolation.h"
+#include "spectra/maps/map_operations.h"
 #include "spectra/new_grids.h"
 
 namespace korvane {
 namespace {
 
-/// Rounding must not put the last point outside the source, where it would read 0.
-double WithinEnd(const UniformAxis& axis, int index, double end) {
-    return std::abs(axis[index] - end) <= kGridTolerance * axis.step ? end : axis[index];
+/// Rounding may put the last point of a new grid up to half a step past the source's end, where the
+/// interpolation would read 0: there the end's value holds, as it does for a curve.
+double WithinEnds(double coordinate, double first, double last) {
+    return std::clamp(coordinate, MinOf(first, last), MaxOf(first, last));
+}
+
+bool BothAxesIncrease(const spectre& image) {
+    return Axis::X(image).increasing() && Axis::Y(image).increasing();
+}
+
+/// Interpolates a map whose axes may run either way. The 2D interpolation itself reads only maps whose axes
+/// increase, and would give 0 everywhere on any other.
+class MapSampler {
+public:
+    explicit MapSampler(const spectre& image)
+        : sorted_(BothAxesIncrease(image) ? std::nullopt : std::optional(WithIncreasingAxes(image))),
+          valueAt_(sorted_ ? *sorted_ : image) {
+        if (sorted_ && !BothAxesIncrease(*sorted_)) {
+            throw OperationError(
+                Concat('"', image.name, "\" cannot be interpolated: it does not extend along both x and y"));
+        }
+    }
+
+    double operator()(double x, double y) const { return valueAt_(x, y); }
+
+private:
+    std::optional<spectre> sorted_;
+    Interpolator2D valueAt_;
+};
+
+/// The step's size, in the direction in which the axis runs.
+double StepAlong(double step, double first, double last) {
+    return std::copysign(std::abs(step), last - first);
 }
 
 double PlaneMonitor(const spectre& volume, int k, MonitorShare share) {
@@ -33,20 +68,23 @@ void SetYAxis(spectre& spectrum, double start, double step, const std::string& t
 
 spectre ResampledImage(const spectre& image, double xStep, double yStep) {
     RequirePoints(image);
+    const MapSampler valueAt(image);
+    const double firstX = image(0, 0).x;
+    const double firstY = image(0, 0).y;
     const double lastX = image(image.nx() - 1, 0).x;
     const double lastY = image(0, image.ny() - 1).y;
-    const auto x = UniformAxis::Spanning(image(0, 0).x, xStep, lastX);
-    const auto y = UniformAxis::Spanning(image(0, 0).y, yStep, lastY);
-    const Interpolator2D valueAt(image);
-    return ImageOnAxes(x, y,
-                       [&](int i, int j) { return valueAt(WithinEnd(x, i, lastX), WithinEnd(y, j, lastY)); });
+    const auto x = UniformAxis::Spanning(firstX, StepAlong(xStep, firstX, lastX), lastX);
+    const auto y = UniformAxis::Spanning(firstY, StepAlong(yStep, firstY, lastY), lastY);
+    return ImageOnAxes(x, y, [&](int i, int j) {
+        return valueAt(WithinEnds(x[i], firstX, lastX), WithinEnds(y[j], firstY, lastY));
+    });
 }
 
 spectre SegmentProfile(const spectre& image, MapPosition start, MapPosition end, double step) {
     const double dx = end.x - start.x;
     const double dy = end.y - start.y;
     const int count = UniformAxis::Spanning(0, step, std::sqrt(dx * dx + dy * dy)).size;
-    const Interpolator2D valueAt(image);
+    const MapSampler valueAt(image);
     const auto xAt = [&](int i) { return start.x + i * dx / count; };
     return CurveOf(count, xAt, [&](int i) { return valueAt(xAt(i), start.y + i * dy / count); });
 }

@@ -9,7 +9,8 @@ namespace korvane {
 void SetXAxis(spectre& spectrum, double start, double step, const std::string& type);
 void SetYAxis(spectre& spectrum, double start, double step, const std::string& type);
 
-/// Interpolated at those steps.
+/// Interpolated at those steps, from the first point toward the last along each axis, whichever way the axis
+/// runs. Where rounding puts the last row or column past the source's edge, it takes the edge's values.
 spectre ResampledImage(const spectre& image, double xStep, double yStep);
 
 /// The values along a segment, against x. It is cut into Round(length / step) + 1 pieces, with a point at the

@@ -39,14 +39,16 @@ void ProjectionPage::ReplotButtonClick() {
     onProjected_();
 }
 
-void ProjectionPage::ChoixSpectre3DChange() {
+bool ProjectionPage::LimitSlices() {
     const spectre* volume = volumes_.Find(volumeName());
-    if (!volume) return;
-    {
-        const QSignalBlocker silence(SliceNumber);
-        SliceNumber->setMaximum(std::max(volume->nz(), 1));
-    }
-    if (context_.Find()) ReplotButtonClick();
+    if (!volume) return false;
+    const QSignalBlocker silence(SliceNumber);
+    SliceNumber->setMaximum(std::max(volume->nz(), 1));
+    return true;
+}
+
+void ProjectionPage::ChoixSpectre3DChange() {
+    if (LimitSlices() && context_.Find()) ReplotButtonClick();
 }
 
 void ProjectionPage::SliceNumberChange() {
@@ -60,7 +62,8 @@ void ProjectionPage::Supprimer3DClick() {
     volumes_.DeleteByName(volumeName());
     const std::vector<std::string> names = volumes_.Names();
     ChoixSpectre3D->Select(names.empty() ? volumeName() : names.front());
-    ChoixSpectre3DChange();
+    // Only a choice in the combo projects: a deletion must not overwrite the shown image.
+    LimitSlices();
 }
 
 }  // namespace korvane

@@ -18,7 +18,7 @@ public:
 
     std::string volumeName() const { return TextOf(ChoixSpectre3D); }
 
-    /// Deletes the chosen volume, then chooses the first one that is left.
+    /// Deletes the chosen volume, then chooses the first one that is left, without projecting it.
     void Supprimer3DClick();
 
 private:
@@ -28,6 +28,8 @@ private:
     };
 
     void ReplotButtonClick();
+    /// Fits the slice box to the chosen volume. False when there is no such volume.
+    bool LimitSlices();
     void ChoixSpectre3DChange();
     void SliceNumberChange();
 
