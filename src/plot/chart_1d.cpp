@@ -9,8 +9,9 @@ namespace korvane {
 namespace {
 
 constexpr const char* kErrorCaption = "MAX/MIN VALUES INCONSISTENT";
-constexpr int kLongestLegendPixels = 180;
 constexpr int kLegendColumns = 4;
+/// What a name shrinks to at the least, when the legend has no room for it.
+constexpr const char* kShortestName = "W…";
 
 AxisScale ScaleOf(const QCPAxis& axis) {
     const QCPRange range = axis.range();
@@ -65,11 +66,51 @@ private:
                     ScaleOf(*valueAxis()));
     }
 
-    void drawLegendIcon(QCPPainter* painter, const QRectF& area) const override {
-        PaintSeriesSample(*painter, series_.style, area);
+    // The legend rows draw their own samples.
+    void drawLegendIcon(QCPPainter* /*painter*/, const QRectF& /*area*/) const override {}
+
+    const ChartSeries& series_;
+};
+
+/// A legend row as high as its font, which shows the name whole where the legend leaves room for it, and
+/// shortens it with "…" where it does not.
+class NameLegendItem : public QCPAbstractLegendItem {
+public:
+    NameLegendItem(QCPLegend& legend, const ChartSeries& series, const QString& name)
+        : QCPAbstractLegendItem(&legend), series_(series), name_(name) {}
+
+private:
+    int TextLeft() const { return mParentLegend->iconSize().width() + mParentLegend->iconTextPadding(); }
+    int LineHeight() const {
+        return std::max(QFontMetrics(mFont).height(), mParentLegend->iconSize().height());
+    }
+
+    QSize OuterSize(int textWidth) const {
+        return QSize(TextLeft() + textWidth, LineHeight()).grownBy(mMargins);
+    }
+    QSize minimumOuterSizeHint() const override {
+        const QFontMetrics metrics(mFont);
+        return OuterSize(
+            std::min(metrics.horizontalAdvance(name_), metrics.horizontalAdvance(kShortestName)));
+    }
+    QSize maximumOuterSizeHint() const override {
+        return OuterSize(QFontMetrics(mFont).horizontalAdvance(name_) + 1);
+    }
+
+    void draw(QCPPainter* painter) override {
+        const QRect line(mRect.topLeft(), QSize(mRect.width(), LineHeight()));
+        const QRect text = line.adjusted(TextLeft(), 0, 0, 0);
+        painter->setFont(mFont);
+        painter->setPen(mTextColor);
+        painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
+                          QFontMetrics(mFont).elidedText(name_, Qt::ElideMiddle, text.width()));
+        QRect icon({}, mParentLegend->iconSize());
+        icon.moveCenter({line.left() + icon.width() / 2, line.center().y()});
+        PaintSeriesSample(*painter, series_.style, icon);
     }
 
     const ChartSeries& series_;
+    QString name_;
 };
 
 }  // namespace
@@ -131,6 +172,9 @@ private:
         legend->setIconSize(18, 12);
         legend->setRowSpacing(0);
         legend->setMargins({60, 0, 20, 0});
+        // The rows are no wider than their names, and the legend would narrow the axes to them. A bound of
+        // its own keeps it from doing so; it leaves room for the margins that the layout adds.
+        legend->setMaximumSize(QWIDGETSIZE_MAX / 2, QWIDGETSIZE_MAX);
 
         plotLayout()->setRowSpacing(0);
         for (QCPLayoutElement* element : std::initializer_list<QCPLayoutElement*>{legend, title_}) {
@@ -200,9 +244,7 @@ private:
     void ApplySeries(QCPAbstractPlottable& drawing, const ChartSeries& series, bool drawn) {
         drawing.setVisible(series.Active && drawn);
         if (!series.Active || series.data.name.empty()) return;
-        const int room = std::min(kLongestLegendPixels, width() / (kLegendColumns + 2));
-        drawing.setName(fontMetrics().elidedText(ToQt(series.data.name), Qt::ElideMiddle, room));
-        drawing.addToLegend();
+        legend->addItem(new NameLegendItem(*legend, series, ToQt(series.data.name)));
     }
 
     TChart1D& chart_;

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <qcustomplot.h>
 
 #include <cmath>
 
@@ -76,6 +77,46 @@ TEST_F(Chart, AnyDataGivesDrawableAxes) {
             EXPECT_TRUE(centre.y > chart.ranges().y.min && centre.y < chart.ranges().y.max);
         }
     }
+}
+
+TEST_F(Chart, TheLegendShowsNamesWholeWhereTheyFit) {
+    const auto legendOf = [&](const std::vector<std::string>& names, int width) {
+        chart.resize(width, 400);
+        for (std::size_t n = 0; n < 4; ++n) {
+            chart.Change().series[n] = {.data = {n < names.size() ? names[n] : "", {{0, 1}, {1, 2}}},
+                                        .style = {Qt::red}};
+        }
+        return chart.grab().toImage();
+    };
+    // A name that lost its underscores would read like one with blanks.
+    EXPECT_NE(legendOf({"cplx_re"}, 500), legendOf({"cplx re"}, 500));
+    EXPECT_NE(legendOf({"cplx_re"}, 500), legendOf({"cplx_im"}, 500));
+
+    const QCPLegend& legend = *chart.findChild<QCustomPlot*>()->legend;
+    const QFontMetrics metrics(legend.font());
+    const int textLeft = legend.iconSize().width() + legend.iconTextPadding();
+    const struct {
+        std::vector<std::string> names;
+        int width;
+        bool whole;
+    } cases[] = {
+        {{"C1H", "C1V", "C2H", "C2V"}, 320, true},
+        {{"cplx_re", "cplx_im", "PH", "PV"}, 500, true},
+        {{"a_rather_long_name_of_a_curve", "b_rather_long_name_of_a_curve", "c", "d"}, 320, false},
+    };
+    for (const auto& [names, width, whole] : cases) {
+        legendOf(names, width);
+        ASSERT_EQ(legend.itemCount(), 4);
+        for (int n = 0; n < 4; ++n) {
+            const QRect row = legend.item(n)->rect();
+            EXPECT_GE(row.height(), metrics.height()) << names[n];
+            EXPECT_LE(legend.item(n)->outerRect().right(), width) << names[n];
+            const int needed = textLeft + metrics.horizontalAdvance(QString::fromStdString(names[n]));
+            EXPECT_EQ(row.width() >= needed, whole || n >= 2) << names[n];
+        }
+    }
+    // Where the names fit, the axes keep the whole width.
+    EXPECT_NEAR(chart.DataAt({160, 200}).x, 0.5, 0.1);
 }
 
 TEST(ZoomStack, ForgetsTheOldestZoomButNeverTheFirstView) {

@@ -353,6 +353,19 @@ TEST_F(ContourWindow, ACopyOfTheScreenIsNotOfferedInHighResolution) {
     EXPECT_FALSE(Find<QTimer>(copyForm, "Timer1").isActive());
 }
 
+TEST_F(VolumeWindow, MasksFollowTheCursorsSinceItsBoxesCannotBeTyped) {
+    OpenPage(0);
+    Show("map", Numbered());
+    EXPECT_TRUE(Find<QCheckBox>(window, "CheckBoxMasks").isChecked());
+    EXPECT_FALSE(Find(window, "CheckBoxMasks").isEnabled());
+    EXPECT_FALSE(Find(window, "ParamBox1").isEnabled());
+    ClickAt({103.6, 1.6});
+    ClickAt({108.4, 5.3}, Qt::RightButton);
+    Click(window, "MaskButton");
+    const ValueRange values = maps.Get("Masque1").MinMaxValue();
+    EXPECT_NE(values.min, values.max);
+}
+
 TEST_F(VolumeWindow, EachPageHasItsOwnRangeAndIgnoresTheFramesRefresh) {
     EXPECT_NEAR(Number("ZmaxBox"), 2, 1e-3);
     EXPECT_EQ(Find<QComboBox>(window, "palettecombo").currentText(), "Rainbow");
