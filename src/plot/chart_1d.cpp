@@ -2,6 +2,10 @@
 
 #include <qcustomplot.h>
 
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
 #include "platform/qt_text.h"
 #include "plot/series_painter.h"
 
@@ -79,10 +83,17 @@ public:
     NameLegendItem(QCPLegend& legend, const ChartSeries& series, const QString& name)
         : QCPAbstractLegendItem(&legend), series_(series), name_(name) {}
 
+    /// The grid bounds a column by the narrowest of its rows; each row asks for the widest of them.
+    void WidenToColumn(int width) { columnWidth_ = width; }
+    /// The width that shows the name whole.
+    int WholeWidth() const { return OuterSize(QFontMetrics(mFont).horizontalAdvance(name_) + 1).width(); }
+
 private:
     int TextLeft() const { return mParentLegend->iconSize().width() + mParentLegend->iconTextPadding(); }
+    /// Each row is clipped to its own; an underscore reaches below the font's height.
     int LineHeight() const {
-        return std::max(QFontMetrics(mFont).height(), mParentLegend->iconSize().height());
+        const QFontMetrics metrics(mFont);
+        return std::max(metrics.height() + metrics.descent(), mParentLegend->iconSize().height());
     }
 
     QSize OuterSize(int textWidth) const {
@@ -94,7 +105,7 @@ private:
             std::min(metrics.horizontalAdvance(name_), metrics.horizontalAdvance(kShortestName)));
     }
     QSize maximumOuterSizeHint() const override {
-        return OuterSize(QFontMetrics(mFont).horizontalAdvance(name_) + 1);
+        return {std::max(WholeWidth(), columnWidth_), OuterSize(0).height()};
     }
 
     void draw(QCPPainter* painter) override {
@@ -111,6 +122,7 @@ private:
 
     const ChartSeries& series_;
     QString name_;
+    int columnWidth_ = 0;
 };
 
 }  // namespace
@@ -220,8 +232,19 @@ private:
         ApplyAxis(*yAxis, *yAxis2, model.YAxis, ranges.y, consistent);
 
         legend->clearItems();
-        for (int n = 0; n < ChartModel::kSeriesCount; ++n)
-            ApplySeries(*plottable(n), model.series[n], consistent);
+        std::vector<NameLegendItem*> rows;
+        for (int n = 0; n < ChartModel::kSeriesCount; ++n) {
+            if (NameLegendItem* row = ApplySeries(*plottable(n), model.series[n], consistent))
+                rows.push_back(row);
+        }
+        // The grid places each row as it comes, so it learns its columns first.
+        const int columns = LegendColumns(rows);
+        const std::vector<int> widths = ColumnWidths(rows, columns);
+        legend->setWrap(columns);
+        for (std::size_t n = 0; n < rows.size(); ++n) {
+            rows[n]->WidenToColumn(widths[n % columns]);
+            legend->addItem(rows[n]);
+        }
         for (const Mark mark : {kRedMark, kBlueMark}) {
             const double x = chart_.MarkX(mark);
             const bool inView = consistent && x >= ranges.x.min && x <= ranges.x.max;
@@ -241,10 +264,35 @@ private:
         axis.grid()->setVisible(settings.GridLines && labelled);
     }
 
-    void ApplySeries(QCPAbstractPlottable& drawing, const ChartSeries& series, bool drawn) {
+    /// As many columns as leave every name whole, at most four; the names are shortened only when a single
+    /// column cannot hold them.
+    int LegendColumns(const std::vector<NameLegendItem*>& rows) const {
+        const QMargins margins = legend->margins();
+        const int room = width() - margins.left() - margins.right();
+        int columns = kLegendColumns;
+        const auto needed = [&](int count) {
+            const std::vector<int> widths = ColumnWidths(rows, count);
+            return std::accumulate(widths.begin(), widths.end(), (count - 1) * legend->columnSpacing());
+        };
+        while (columns > 1 && needed(columns) > room) --columns;
+        return columns;
+    }
+
+    /// The width of each column that shows its names whole, with the rows laid out in that many columns.
+    static std::vector<int> ColumnWidths(const std::vector<NameLegendItem*>& rows, int columns) {
+        std::vector<int> widest(columns, 0);
+        for (std::size_t n = 0; n < rows.size(); ++n) {
+            int& column = widest[n % columns];
+            column = std::max(column, rows[n]->WholeWidth());
+        }
+        return widest;
+    }
+
+    /// The legend's row of the series, when it has one.
+    NameLegendItem* ApplySeries(QCPAbstractPlottable& drawing, const ChartSeries& series, bool drawn) {
         drawing.setVisible(series.Active && drawn);
-        if (!series.Active || series.data.name.empty()) return;
-        legend->addItem(new NameLegendItem(*legend, series, ToQt(series.data.name)));
+        if (!series.Active || series.data.name.empty()) return nullptr;
+        return new NameLegendItem(*legend, series, ToQt(series.data.name));
     }
 
     TChart1D& chart_;
