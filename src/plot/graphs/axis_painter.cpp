@@ -75,6 +75,8 @@ void AxisPainter::PaintTicks(QPainter& painter, std::vector<QRectF>& taken, cons
 
 void AxisPainter::PaintTitle(QPainter& painter, const QString& title, double distance,
                              const QRectF& within) const {
+    // An axis zoomed out of sight keeps no title, which would float over the plot.
+    if (!within.contains(line_.center())) return;
     // It reads from left to right, or upward.
     const bool upright = std::abs(line_.dx()) < std::abs(line_.dy()) / 4;
     double angle = ToDegrees(std::atan2(line_.dy(), line_.dx()));

@@ -22,7 +22,8 @@ public:
     /// Leaves out a label that would touch one in `taken`, and adds the others to it. A label is moved inside
     /// `within`, and left out when its tick is not inside.
     void PaintTicks(QPainter& painter, std::vector<QRectF>& taken, const QRectF& within = kAnywhere) const;
-    /// Along the line, beyond that distance from it, and moved inside `within`.
+    /// Along the line, beyond that distance from it, and moved inside `within`; left out when the middle of
+    /// the line is not inside.
     void PaintTitle(QPainter& painter, const QString& title, double distance,
                     const QRectF& within = kAnywhere) const;
 
