@@ -2,6 +2,10 @@
 
 #include <qcustomplot.h>
 
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
 #include "platform/qt_text.h"
 #include "plot/series_painter.h"
 
@@ -9,8 +13,9 @@ namespace korvane {
 namespace {
 
 constexpr const char* kErrorCaption = "MAX/MIN VALUES INCONSISTENT";
-constexpr int kLongestLegendPixels = 180;
 constexpr int kLegendColumns = 4;
+/// What a name shrinks to at the least, when the legend has no room for it.
+constexpr const char* kShortestName = "W…";
 
 AxisScale ScaleOf(const QCPAxis& axis) {
     const QCPRange range = axis.range();
@@ -65,11 +70,59 @@ private:
                     ScaleOf(*valueAxis()));
     }
 
-    void drawLegendIcon(QCPPainter* painter, const QRectF& area) const override {
-        PaintSeriesSample(*painter, series_.style, area);
+    // The legend rows draw their own samples.
+    void drawLegendIcon(QCPPainter* /*painter*/, const QRectF& /*area*/) const override {}
+
+    const ChartSeries& series_;
+};
+
+/// A legend row as high as its font, which shows the name whole where the legend leaves room for it, and
+/// shortens it with "…" where it does not.
+class NameLegendItem : public QCPAbstractLegendItem {
+public:
+    NameLegendItem(QCPLegend& legend, const ChartSeries& series, const QString& name)
+        : QCPAbstractLegendItem(&legend), series_(series), name_(name) {}
+
+    /// The grid bounds a column by the narrowest of its rows; each row asks for the widest of them.
+    void WidenToColumn(int width) { columnWidth_ = width; }
+    /// The width that shows the name whole.
+    int WholeWidth() const { return OuterSize(QFontMetrics(mFont).horizontalAdvance(name_) + 1).width(); }
+
+private:
+    int TextLeft() const { return mParentLegend->iconSize().width() + mParentLegend->iconTextPadding(); }
+    /// Each row is clipped to its own; an underscore reaches below the font's height.
+    int LineHeight() const {
+        const QFontMetrics metrics(mFont);
+        return std::max(metrics.height() + metrics.descent(), mParentLegend->iconSize().height());
+    }
+
+    QSize OuterSize(int textWidth) const {
+        return QSize(TextLeft() + textWidth, LineHeight()).grownBy(mMargins);
+    }
+    QSize minimumOuterSizeHint() const override {
+        const QFontMetrics metrics(mFont);
+        return OuterSize(
+            std::min(metrics.horizontalAdvance(name_), metrics.horizontalAdvance(kShortestName)));
+    }
+    QSize maximumOuterSizeHint() const override {
+        return {std::max(WholeWidth(), columnWidth_), OuterSize(0).height()};
+    }
+
+    void draw(QCPPainter* painter) override {
+        const QRect line(mRect.topLeft(), QSize(mRect.width(), LineHeight()));
+        const QRect text = line.adjusted(TextLeft(), 0, 0, 0);
+        painter->setFont(mFont);
+        painter->setPen(mTextColor);
+        painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
+                          QFontMetrics(mFont).elidedText(name_, Qt::ElideMiddle, text.width()));
+        QRect icon({}, mParentLegend->iconSize());
+        icon.moveCenter({line.left() + icon.width() / 2, line.center().y()});
+        PaintSeriesSample(*painter, series_.style, icon);
     }
 
     const ChartSeries& series_;
+    QString name_;
+    int columnWidth_ = 0;
 };
 
 }  // namespace
@@ -131,6 +184,9 @@ private:
         legend->setIconSize(18, 12);
         legend->setRowSpacing(0);
         legend->setMargins({60, 0, 20, 0});
+        // The rows are no wider than their names, and the legend would narrow the axes to them. A bound of
+        // its own keeps it from doing so; it leaves room for the margins that the layout adds.
+        legend->setMaximumSize(QWIDGETSIZE_MAX / 2, QWIDGETSIZE_MAX);
 
         plotLayout()->setRowSpacing(0);
         for (QCPLayoutElement* element : std::initializer_list<QCPLayoutElement*>{legend, title_}) {
@@ -176,8 +232,19 @@ private:
         ApplyAxis(*yAxis, *yAxis2, model.YAxis, ranges.y, consistent);
 
         legend->clearItems();
-        for (int n = 0; n < ChartModel::kSeriesCount; ++n)
-            ApplySeries(*plottable(n), model.series[n], consistent);
+        std::vector<NameLegendItem*> rows;
+        for (int n = 0; n < ChartModel::kSeriesCount; ++n) {
+            if (NameLegendItem* row = ApplySeries(*plottable(n), model.series[n], consistent))
+                rows.push_back(row);
+        }
+        // The grid places each row as it comes, so it learns its columns first.
+        const int columns = LegendColumns(rows);
+        const std::vector<int> widths = ColumnWidths(rows, columns);
+        legend->setWrap(columns);
+        for (std::size_t n = 0; n < rows.size(); ++n) {
+            rows[n]->WidenToColumn(widths[n % columns]);
+            legend->addItem(rows[n]);
+        }
         for (const Mark mark : {kRedMark, kBlueMark}) {
             const double x = chart_.MarkX(mark);
             const bool inView = consistent && x >= ranges.x.min && x <= ranges.x.max;
@@ -197,12 +264,35 @@ private:
         axis.grid()->setVisible(settings.GridLines && labelled);
     }
 
-    void ApplySeries(QCPAbstractPlottable& drawing, const ChartSeries& series, bool drawn) {
+    /// As many columns as leave every name whole, at most four; the names are shortened only when a single
+    /// column cannot hold them.
+    int LegendColumns(const std::vector<NameLegendItem*>& rows) const {
+        const QMargins margins = legend->margins();
+        const int room = width() - margins.left() - margins.right();
+        int columns = kLegendColumns;
+        const auto needed = [&](int count) {
+            const std::vector<int> widths = ColumnWidths(rows, count);
+            return std::accumulate(widths.begin(), widths.end(), (count - 1) * legend->columnSpacing());
+        };
+        while (columns > 1 && needed(columns) > room) --columns;
+        return columns;
+    }
+
+    /// The width of each column that shows its names whole, with the rows laid out in that many columns.
+    static std::vector<int> ColumnWidths(const std::vector<NameLegendItem*>& rows, int columns) {
+        std::vector<int> widest(columns, 0);
+        for (std::size_t n = 0; n < rows.size(); ++n) {
+            int& column = widest[n % columns];
+            column = std::max(column, rows[n]->WholeWidth());
+        }
+        return widest;
+    }
+
+    /// The legend's row of the series, when it has one.
+    NameLegendItem* ApplySeries(QCPAbstractPlottable& drawing, const ChartSeries& series, bool drawn) {
         drawing.setVisible(series.Active && drawn);
-        if (!series.Active || series.data.name.empty()) return;
-        const int room = std::min(kLongestLegendPixels, width() / (kLegendColumns + 2));
-        drawing.setName(fontMetrics().elidedText(ToQt(series.data.name), Qt::ElideMiddle, room));
-        drawing.addToLegend();
+        if (!series.Active || series.data.name.empty()) return nullptr;
+        return new NameLegendItem(*legend, series, ToQt(series.data.name));
     }
 
     TChart1D& chart_;

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <qcustomplot.h>
 
 #include <cmath>
 
@@ -76,6 +77,64 @@ TEST_F(Chart, AnyDataGivesDrawableAxes) {
             EXPECT_TRUE(centre.y > chart.ranges().y.min && centre.y < chart.ranges().y.max);
         }
     }
+}
+
+TEST_F(Chart, TheLegendShowsNamesWholeWhereTheyFit) {
+    const auto legendOf = [&](const std::vector<std::string>& names, int width) {
+        chart.resize(width, 400);
+        for (std::size_t n = 0; n < ChartModel::kSeriesCount; ++n) {
+            chart.Change().series[n] = {.data = {n < names.size() ? names[n] : "", {{0, 1}, {1, 2}}},
+                                        .style = {Qt::red}};
+        }
+        return chart.grab().toImage();
+    };
+    // A name that lost its underscores would read like one with blanks.
+    const auto darkInLegend = [&](const std::string& name) {
+        const QImage picture = legendOf({name}, 500);
+        const QRect strip = chart.findChild<QCustomPlot*>()->legend->outerRect();
+        int dark = 0;
+        for (int y = strip.top(); y <= strip.bottom(); ++y) {
+            for (int x = strip.left(); x <= strip.right(); ++x) dark += qGray(picture.pixel(x, y)) < 128;
+        }
+        return dark;
+    };
+    EXPECT_GE(darkInLegend("cplx_re"), darkInLegend("cplx re") + 3);
+    EXPECT_NE(legendOf({"cplx_re"}, 500), legendOf({"cplx_im"}, 500));
+
+    const QCPLegend& legend = *chart.findChild<QCustomPlot*>()->legend;
+    const QFontMetrics metrics(legend.font());
+    const int textLeft = legend.iconSize().width() + legend.iconTextPadding();
+    const std::string tooLong(60, 'w');
+    const struct {
+        std::vector<std::string> names;
+        int width;
+    } cases[] = {
+        {{"C1H", "C1V", "C2H", "C2V"}, 320},
+        {{"cplx_re", "cplx_im", "PH", "PV"}, 500},
+        // A complex spectrum and three curves in a narrow window take fewer columns than four.
+        {{"C1H_FFT_re", "C1V", "C2H", "C2V", "C1H_FFT_im"}, 320},
+        {{"a_rather_long_name_of_a_curve", "b_rather_long_name_of_a_curve", "c", "d"}, 320},
+        // Only a name that no column can hold is shortened.
+        {{tooLong, "C1V", tooLong + "_im"}, 320},
+    };
+    for (const auto& [names, width] : cases) {
+        legendOf(names, width);
+        std::vector<const QCPAbstractLegendItem*> items;
+        for (int n = 0; n < legend.itemCount(); ++n) {
+            if (legend.item(n)) items.push_back(legend.item(n));
+        }
+        ASSERT_EQ(std::ssize(items), std::ssize(names));
+        for (std::size_t n = 0; n < items.size(); ++n) {
+            const QRect row = items[n]->rect();
+            EXPECT_GE(row.height(), metrics.height()) << names[n];
+            EXPECT_LE(items[n]->outerRect().right(), width) << names[n];
+            const int needed = textLeft + metrics.horizontalAdvance(QString::fromStdString(names[n]));
+            EXPECT_EQ(row.width() >= needed, names[n].size() < tooLong.size()) << names[n] << " " << width;
+        }
+    }
+    // Where the names fit, the axes keep the whole width.
+    legendOf({"C1H", "C1V", "C2H", "C2V"}, 320);
+    EXPECT_NEAR(chart.DataAt({160, 200}).x, 0.5, 0.1);
 }
 
 TEST(ZoomStack, ForgetsTheOldestZoomButNeverTheFirstView) {

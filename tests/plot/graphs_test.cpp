@@ -109,6 +109,27 @@ TEST(ContourMap, TheColourBarKeepsItsHeightBesideAFlatMap) {
     EXPECT_NEAR(rowsOfTopBand(0.3), square, 1);
 }
 
+TEST(ContourMap, ALongTitleKeepsClearOfTheColourBarAndTheEdge) {
+    GraphBasis basis = BasisOf(Image(10, 10, [](int i, int j) { return i + j; }));
+    basis.font.setPixelSize(21);
+    const auto drawn = [&](const QString& title) {
+        basis.title = title;
+        const ContourGraph graph(basis, {});
+        return std::pair(graph.Picture(), graph.area());
+    };
+    // A blank title takes the same room and draws nothing.
+    const auto [blank, area] = drawn(" ");
+    for (const char* title :
+         {"A long figure title for the contour map", "Averyveryverylongfiguretitlewithoutblanks"}) {
+        const auto [picture, titledArea] = drawn(title);
+        ASSERT_EQ(titledArea, area);
+        EXPECT_NE(picture, blank);
+        const auto sameIn = [&](const QRect& part) { return picture.copy(part) == blank.copy(part); };
+        EXPECT_TRUE(sameIn(QRect(QPoint(area.right() + 9, 0), picture.size()))) << title;
+        EXPECT_TRUE(sameIn(QRect(0, 0, 7, picture.height()))) << title;
+    }
+}
+
 TEST(Graphs, ASingleHotPointStaysInSight) {
     for (const int hot : {0, 333, 334, 335, 999}) {
         const GraphBasis basis =
@@ -195,6 +216,26 @@ TEST(VolumePlot, TheIsoSurfaceOfADistanceIsASphere) {
     EXPECT_FALSE(covered(7, 0.83, 12));
 }
 
+TEST(VolumePlot, AZoomedSceneLeavesTheColourBarClear) {
+    const GraphBasis basis =
+        BasisOf(Volume(11, 11, 11, [](int i, int j, int k) { return std::hypot(i - 5, j - 5, k - 5); }));
+    // The grey iso-surface leaves the colour bar the only thing of the top band's colour.
+    const auto drawn = [&](double zoom) {
+        return VolumeGraph(basis, {.view = {.zoom = zoom}, .block = {{10, 10, 10}, {0, 0, 0}}, .isoLevel = 4})
+            .Picture();
+    };
+    const QImage usual = drawn(1);
+    int barLeft = usual.width();
+    for (int x = 0; x < usual.width(); ++x) {
+        for (int y = 0; y < usual.height(); ++y) {
+            if (usual.pixel(x, y) == kHighest) barLeft = std::min(barLeft, x);
+        }
+    }
+    ASSERT_LT(barLeft, usual.width());
+    const QRect bar(barLeft - 4, 0, usual.width(), usual.height());
+    EXPECT_EQ(drawn(2.5).copy(bar), usual.copy(bar));
+}
+
 TEST(Graphs, AwkwardDataDrawWithoutFault) {
     const auto withX = [](spectre spectrum, double x) {
         spectrum(1, 0, 0).x = x;
@@ -224,8 +265,14 @@ TEST(Graphs, AwkwardDataDrawWithoutFault) {
             basis.logarithmic = logarithmic;
             const auto draws = [&](const Graph& graph) {
                 const QImage picture = graph.Picture();
-                if (picture.width() < 100) return;
-                EXPECT_LT(CountPixels(picture, picture.pixel(0, 0)), picture.width() * picture.height()) << n;
+                EXPECT_EQ(picture.size(), basis.size) << n;
+                // A small picture may hold only its background, which fills its corner; a large one shows
+                // more.
+                const QRgb corner = picture.pixel(0, 0);
+                EXPECT_TRUE(corner == qRgb(255, 255, 255) || corner == qRgb(255, 255, 240)) << n;
+                if (picture.width() >= 100) {
+                    EXPECT_LT(CountPixels(picture, corner), picture.width() * picture.height()) << n;
+                }
             };
             draws(ContourGraph(basis, {.fast = logarithmic, .grid = true, .heightLine = 1}));
             for (int style = 0; style <= static_cast<int>(SurfaceStyle::kLighting); ++style) {

@@ -89,6 +89,27 @@ TEST_F(ImageViewing, TheBitmapIsStretchedAndItsDiagonalJoinsTheCursors) {
     for (const auto& [pixel, colour] : lines) EXPECT_EQ(bitmap.pixel(pixel), colour);
 }
 
+TEST_F(ImageViewing, BothCursorsShowOnDarkAndPaleImagesAtAnyZoom) {
+    for (const int grey : {0, 255}) {
+        Show(Image(60, 40, [=](int, int) { return grey; }));
+        view.ShowLines({{QPointF(10.5, 10.5), QPointF(30.5, 20.5)}});
+        for (const double zoom : {1, 4}) {
+            view.SetZoom(zoom);
+            const QImage screen = view.viewport()->grab().toImage();
+            const QImage bitmap = view.Bitmap();
+            // The blue line stands out from a pale image, and its pale outline from a dark one.
+            // The line runs through the middle of point 30's column, as the bitmap shows it zoomed.
+            const QPoint onScreen = view.PixelAt({0, 5.5}).toPoint() + QPoint(std::floor(30.5 * zoom), 0);
+            for (const auto& [picture, at] : {std::pair{screen, onScreen}, {bitmap, QPoint(30, 5)}}) {
+                const QRgb line = picture.pixel(at);
+                const QRgb beside = picture.pixel(at + QPoint(1, 0));
+                EXPECT_EQ(line, 0xFF0000FF) << grey << " " << zoom;
+                EXPECT_GT(qGray(beside), 150) << grey << " " << zoom;
+            }
+        }
+    }
+}
+
 TEST_F(ImageViewing, InterpolationBlendsNeighbours) {
     Show(Image(2, 1, [](int i, int) { return 200 * i; }));
     view.SetStretch({2, 1});

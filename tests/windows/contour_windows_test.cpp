@@ -55,13 +55,17 @@ protected:
         Click(window, item);
     }
 
-    void OpenPage(int page) {
-        Find<QTabWidget>(window, "PageControl1").setCurrentIndex(page);
+    void OpenPage(int page, QWidget* other = nullptr) {
+        Find<QTabWidget>(other ? *other : window, "PageControl1").setCurrentIndex(page);
         QCoreApplication::processEvents();
     }
 
     /// Works "PRINT & COPY", and waits for the export. Returns the line of the graph that it offered.
     QString Export(const QString& choice, std::optional<QString> fileName = {}) {
+        return ExportFrom(window, choice, std::move(fileName));
+    }
+
+    QString ExportFrom(QWidget& from, const QString& choice, std::optional<QString> fileName = {}) {
         QString line;
         dialogs.WillAnswer([&](QDialog& dialog) {
             line = Find<QComboBox>(dialog, "ComboBox1").currentText();
@@ -74,7 +78,7 @@ protected:
                 dialog.accept();
             });
         }
-        Click(window, "Copygraph1");
+        Click(from, "Copygraph1");
         EXPECT_TRUE(QTest::qWaitFor([&] { return !Find<QTimer>(copyForm, "Timer1").isActive(); }));
         return line;
     }
@@ -148,7 +152,9 @@ protected:
 
     double Number(const QString& name) { return Find<TEditReal>(window, name).GetValue(); }
     QString Shown() { return Find<QComboBox>(window, "ChoixSpectre").currentText(); }
-    QImage PictureOf(const QString& name) { return Find<PaintBox>(window, name).graph()->Picture(); }
+    QImage PictureOf(const QString& name, QWidget* other = nullptr) {
+        return Find<PaintBox>(other ? *other : window, name).graph()->Picture();
+    }
 
     Form& window = Open<Form>();
     TCopyForm& copyForm = workbench().template form<TCopyForm>();
@@ -315,6 +321,31 @@ TEST_F(ContourWindow, ExportsToEachMedium) {
     EXPECT_EQ(QGuiApplication::clipboard()->image(), PictureOf("PaintBoxSurface"));
 }
 
+TEST_F(ContourWindow, EachWindowCopiesAndOffersThePlotThatItShows) {
+    // Both windows store their surface as 1 and their contour map as 2.
+    auto& volumeWindow = Open<TGraph4DForm>();
+    OpenPage(0, &volumeWindow);
+    OpenPage(1);
+    Click(volumeWindow, "SpeedButton2");
+    QCoreApplication::processEvents();
+    const auto lineOf = [](int id, const QImage& plot, const char* kind) {
+        return QString("• %1 {0} %2x%3 %4").arg(id).arg(plot.width()).arg(plot.height()).arg(kind);
+    };
+    const QImage volumeMap = PictureOf("PaintBoxContour", &volumeWindow);
+    const QImage surface = PictureOf("PaintBoxSurface");
+    ASSERT_NE(volumeMap.size(), surface.size());
+
+    EXPECT_EQ(ExportFrom(volumeWindow, "copy to clipboard"), lineOf(2, volumeMap, "BMP"));
+    EXPECT_EQ(QGuiApplication::clipboard()->image(), volumeMap);
+    Click(window, "CopyToClipboardMenu");
+    EXPECT_EQ(QGuiApplication::clipboard()->image(), surface);
+    EXPECT_EQ(Export("copy to clipboard"), lineOf(1, surface, "STR"));
+    EXPECT_EQ(QGuiApplication::clipboard()->image(), surface);
+    EXPECT_EQ(Find<QComboBox>(copyForm, "ComboBox1").count(), 2);
+    EXPECT_THAT(dialogs.TakeMessages(),
+                ElementsAre("Graph copied to clipboard", "Graph copied to clipboard"));
+}
+
 TEST_F(ContourWindow, ACopyOfTheScreenIsNotOfferedInHighResolution) {
     copyForm.buffers().Clear();
     copyForm.buffers().Store({7, Tbuftype::kCVM, "Other", box.graph()});
@@ -324,6 +355,19 @@ TEST_F(ContourWindow, ACopyOfTheScreenIsNotOfferedInHighResolution) {
     EXPECT_THAT(Find<QComboBox>(copyForm, "ComboBox1").currentText().toStdString(), StartsWith("   7 {0}"));
     EXPECT_EQ(static_cast<RadioGroup&>(Find<QGroupBox>(copyForm, "RadioGroup1")).index(), 3);
     EXPECT_FALSE(Find<QTimer>(copyForm, "Timer1").isActive());
+}
+
+TEST_F(VolumeWindow, MasksFollowTheCursorsSinceItsBoxesCannotBeTyped) {
+    OpenPage(0);
+    Show("map", Numbered());
+    EXPECT_TRUE(Find<QCheckBox>(window, "CheckBoxMasks").isChecked());
+    EXPECT_FALSE(Find(window, "CheckBoxMasks").isEnabled());
+    EXPECT_FALSE(Find(window, "ParamBox1").isEnabled());
+    ClickAt({103.6, 1.6});
+    ClickAt({108.4, 5.3}, Qt::RightButton);
+    Click(window, "MaskButton");
+    const ValueRange values = maps.Get("Masque1").MinMaxValue();
+    EXPECT_NE(values.min, values.max);
 }
 
 TEST_F(VolumeWindow, EachPageHasItsOwnRangeAndIgnoresTheFramesRefresh) {

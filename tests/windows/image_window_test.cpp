@@ -168,6 +168,20 @@ TEST_F(ImageWindow, DrawsAnyDataWithoutFault) {
         QTest::keyClicks(&view, "k");
         EXPECT_FALSE(window.grab().isNull());
     }
+    // A constant image is of one colour, and a ramp is not.
+    Click(window, "TicksCheckBox");
+    const auto coloursOf = [&](const spectre& map) {
+        Show("odd", map);
+        view.EraseLinesAndTicks();
+        const QImage bitmap = view.Bitmap();
+        std::set<QRgb> colours;
+        for (int y = 0; y < bitmap.height(); ++y) {
+            for (int x = 0; x < bitmap.width(); ++x) colours.insert(bitmap.pixel(x, y));
+        }
+        return colours.size();
+    };
+    EXPECT_EQ(coloursOf(Image(8, 8, [](int, int) { return 3; })), 1U);
+    EXPECT_GT(coloursOf(Image(8, 8, [](int i, int j) { return i + 8 * j; })), 8U);
 }
 
 TEST_F(ImageWindow, SlicesAndProjectionsReplaceTheShownSpectrum) {

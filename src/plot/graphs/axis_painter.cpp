@@ -15,6 +15,15 @@ double ExtentOf(QSizeF size, QPointF direction) {
     return size.width() * std::abs(direction.x()) + size.height() * std::abs(direction.y());
 }
 
+/// The point moved so that a box of that size around it lies within, where it can.
+QPointF Inside(QPointF centre, QSizeF size, const QRectF& within) {
+    const QRectF room =
+        within.adjusted(size.width() / 2, size.height() / 2, -size.width() / 2, -size.height() / 2);
+    if (room.isEmpty()) return centre;
+    return {std::clamp(centre.x(), room.left(), room.right()),
+            std::clamp(centre.y(), room.top(), room.bottom())};
+}
+
 }  // namespace
 
 AxisPainter::AxisPainter(const Scale& scale, const QLineF& line, QPointF outward, const QFont& font)
@@ -46,29 +55,38 @@ double AxisPainter::depth() const {
     return labelDepth() + kGap + metrics_.height();
 }
 
-void AxisPainter::PaintTicks(QPainter& painter, std::vector<QRectF>& taken) const {
+void AxisPainter::PaintTicks(QPainter& painter, std::vector<QRectF>& taken, const QRectF& within) const {
     for (const ScaleTick& tick : ticks_) {
         const QPointF foot = line_.pointAt(tick.share);
+        if (!within.contains(foot)) continue;
         painter.drawLine(foot,
                          foot + outward_ * (tick.label.isEmpty() ? kMinorTickLength : kMajorTickLength));
         if (tick.label.isEmpty()) continue;
 
         QRectF box({}, SizeOf(tick.label));
-        box.moveCenter(foot + outward_ * (kMajorTickLength + kGap + ExtentOf(box.size(), outward_) / 2));
+        box.moveCenter(
+            Inside(foot + outward_ * (kMajorTickLength + kGap + ExtentOf(box.size(), outward_) / 2),
+                   box.size(), within));
         if (std::ranges::any_of(taken, [&](const QRectF& other) { return other.intersects(box); })) continue;
         taken.push_back(box.adjusted(-kGap, 0, kGap, 0));
         PaintCentredText(painter, box.center(), tick.label);
     }
 }
 
-void AxisPainter::PaintTitle(QPainter& painter, const QString& title, double distance) const {
+void AxisPainter::PaintTitle(QPainter& painter, const QString& title, double distance,
+                             const QRectF& within) const {
+    // An axis zoomed out of sight keeps no title, which would float over the plot.
+    if (!within.contains(line_.center())) return;
     // It reads from left to right, or upward.
     const bool upright = std::abs(line_.dx()) < std::abs(line_.dy()) / 4;
     double angle = ToDegrees(std::atan2(line_.dy(), line_.dx()));
     if (upright ? line_.dy() > 0 : line_.dx() < 0) angle += 180;
 
     painter.save();
-    painter.translate(line_.center() + outward_ * (distance + kGap + metrics_.height() / 2));
+    // Turned any way, the text stays within a square as wide as it is.
+    const double side = std::max(metrics_.horizontalAdvance(title), metrics_.height());
+    painter.translate(
+        Inside(line_.center() + outward_ * (distance + kGap + metrics_.height() / 2), {side, side}, within));
     painter.rotate(angle);
     PaintCentredText(painter, {}, title);
     painter.restore();

@@ -19,10 +19,15 @@ public:
     double labelDepth() const;
     double depth() const;
 
-    /// Leaves out a label that would touch one in `taken`, and adds the others to it.
-    void PaintTicks(QPainter& painter, std::vector<QRectF>& taken) const;
-    /// Along the line, beyond that distance from it.
-    void PaintTitle(QPainter& painter, const QString& title, double distance) const;
+    /// Leaves out a label that would touch one in `taken`, and adds the others to it. A label is moved inside
+    /// `within`, and left out when its tick is not inside.
+    void PaintTicks(QPainter& painter, std::vector<QRectF>& taken, const QRectF& within = kAnywhere) const;
+    /// Along the line, beyond that distance from it, and moved inside `within`; left out when the middle of
+    /// the line is not inside.
+    void PaintTitle(QPainter& painter, const QString& title, double distance,
+                    const QRectF& within = kAnywhere) const;
+
+    static constexpr QRectF kAnywhere{-1e9, -1e9, 2e9, 2e9};
     /// Both, for an axis that has its surroundings to itself.
     void Paint(QPainter& painter, const QString& title) const;
 

@@ -41,16 +41,18 @@ void ContourBox::ShowCursors(bool shown) {
 
 void ContourBox::PaintOverlay(QPainter& painter) {
     const QRectF area = map().area();
+    std::vector<ColouredLine> lines;
     for (std::size_t n = 0; n < cursors_.size(); ++n) {
         const std::optional<MapPosition> cursor = cursors_[n];
         if (!cursorsShown_ || !cursor) continue;
         const QPointF at = map().PixelOf(*cursor);
-        painter.setPen(QColor(kCursorColours[n].x));
+        const QRgb colour = kCursorColours[n].x;
         if (map().Contains({at.x(), area.top()}))
-            painter.drawLine(QLineF(at.x(), area.top(), at.x(), area.bottom()));
+            lines.emplace_back(colour, QLineF(at.x(), area.top(), at.x(), area.bottom()));
         if (map().Contains({area.left(), at.y()}))
-            painter.drawLine(QLineF(area.left(), at.y(), area.right(), at.y()));
+            lines.emplace_back(colour, QLineF(area.left(), at.y(), area.right(), at.y()));
     }
+    DrawOutlinedLines(painter, lines);
     if (const auto line = drag(); zooming_ && line)
         return PaintMarker(painter, QRectF(line->p1(), line->p2()));
     PaintBox::PaintOverlay(painter);

@@ -79,7 +79,9 @@ void ContourGraph::PaintPlot(QPainter& painter, const Quality& quality) const {
     PaintBands(painter, quality.resolution);
     if (!options_.fast || options_.heightLine) PaintLevelLines(painter);
     PaintAxes(painter);
-    PaintTitle(painter, QPointF(area_.center().x(), area_.top()));
+    // The title keeps clear of the colour bar, which reaches as high as the room.
+    const double right = options_.colorScaleOn ? area_.right() + kMargin : size().width() - kMargin;
+    PaintTitle(painter, QPointF(area_.center().x(), area_.top()), kMargin, right);
 }
 
 Array2D<float> ContourGraph::Sample(QSize cells) const {

@@ -7,6 +7,9 @@ namespace korvane {
 namespace {
 
 constexpr double kTitleEnlargement = 1.2;
+constexpr double kTitleShrinking = 0.9;
+constexpr int kSmallestTitlePixels = 6;
+constexpr int kTitleFlags = Qt::AlignCenter | Qt::TextWordWrap;
 constexpr double kLinesForTitle = 2;
 constexpr double kSmoothResolution = 3;
 
@@ -45,11 +48,24 @@ double Graph::TitleHeight() const {
     return basis_.title.isEmpty() ? 0 : kLinesForTitle * QFontMetricsF(basis_.font).height();
 }
 
-void Graph::PaintTitle(QPainter& painter, QPointF foot) const {
+void Graph::PaintTitle(QPainter& painter, QPointF foot, double left, double right) const {
+    if (basis_.title.isEmpty()) return;
     QFont font = basis_.font;
     font.setPixelSize(RoundToInt(font.pixelSize() * kTitleEnlargement));
+    // Centred on the foot where it fits on both sides, and else over all the room.
+    const double half = MaxOf(MinOf(foot.x() - left, right - foot.x()), 0);
+    const double width = QFontMetricsF(font).horizontalAdvance(basis_.title);
+    const QRectF room = width <= 2 * half ? QRectF(foot.x() - half, 0, 2 * half, TitleHeight())
+                                          : QRectF(left, 0, MaxOf(right - left, 1), TitleHeight());
+    const QRectF placed = room.translated(0, foot.y() - TitleHeight());
+    const auto fits = [&] {
+        const QSizeF needed = QFontMetricsF(font).boundingRect(placed, kTitleFlags, basis_.title).size();
+        return needed.width() <= placed.width() && needed.height() <= placed.height();
+    };
+    while (!fits() && font.pixelSize() > kSmallestTitlePixels)
+        font.setPixelSize(std::max(TruncateToInt(font.pixelSize() * kTitleShrinking), kSmallestTitlePixels));
     painter.setFont(font);
-    PaintCentredText(painter, foot - QPointF(0, TitleHeight() / 2), basis_.title);
+    painter.drawText(placed, kTitleFlags, basis_.title);
     painter.setFont(basis_.font);
 }
 

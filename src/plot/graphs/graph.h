@@ -58,8 +58,9 @@ protected:
 
     /// The room that the title takes: none when it is empty.
     double TitleHeight() const;
-    /// Paints it centred above that point.
-    void PaintTitle(QPainter& painter, QPointF foot) const;
+    /// Paints it centred above `foot`, within the pixels from `left` to `right`, wrapped at words and then
+    /// shrunk to fit in its height.
+    void PaintTitle(QPainter& painter, QPointF foot, double left, double right) const;
 
 private:
     /// The painter comes with the font and a thin black pen.

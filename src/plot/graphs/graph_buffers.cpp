@@ -10,13 +10,9 @@ namespace korvane {
 void GraphBuffers::Store(const Tbuftype& buffer) {
     entries_[0] = buffer;
     if (buffer.id == 0) return;
-    const auto stored = std::ranges::find(entries_.begin() + 1, entries_.end(), buffer.id, &Tbuftype::id);
+    const auto stored = std::ranges::find_if(entries_.begin() + 1, entries_.end(),
+                                             [&](const Tbuftype& entry) { return entry.IsSameSlot(buffer); });
     (stored == entries_.end() ? entries_.emplace_back() : *stored) = buffer;
-}
-
-void GraphBuffers::Select(int id) {
-    const auto stored = std::ranges::find(entries_.begin() + 1, entries_.end(), id, &Tbuftype::id);
-    if (stored != entries_.end()) entries_[0] = *stored;
 }
 
 std::shared_ptr<const Graph> GraphBuffers::current() const {

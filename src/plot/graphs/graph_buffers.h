@@ -14,6 +14,9 @@ struct Tbuftype {
     Kind kind = kNone;
     QString owner;  ///< the name of its window
     std::shared_ptr<const Graph> graph;
+
+    /// Whether both hold the same plot of the same window, drawn at any time.
+    bool IsSameSlot(const Tbuftype& other) const { return id == other.id && owner == other.owner; }
 };
 
 class GraphBuffers {
@@ -21,10 +24,9 @@ public:
     /// Entry 0 is the current graph; the stored ones follow.
     const std::vector<Tbuftype>& entries() const { return entries_; }
 
-    /// Makes a graph the current one, and stores it in place of the one of the same id.
+    /// Makes a graph the current one, and stores it in place of the one of the same id and owner. Two
+    /// windows number their plots alike, and each keeps its own.
     void Store(const Tbuftype& buffer);
-    /// Makes the stored graph of that id the current one, if there is one.
-    void Select(int id);
     /// Forgets the stored graphs.
     void Clear() { entries_.resize(1); }
 

@@ -1,5 +1,7 @@
 #include "plot/image/image_painting.h"
 
+#include <ranges>
+
 #include "base/error.h"
 #include "base/parallel.h"
 #include "base/text.h"
@@ -9,9 +11,10 @@ namespace korvane {
 namespace {
 
 constexpr QRgb kDiagonalColour = 0xFF007F00;
-/// A pale edge shows a dark line on a dark image, once points are too large for it to hide them.
-constexpr QRgb kHaloColour = 0x60FFFFFF;
-constexpr double kLeastZoomForHalo = 2;
+/// A pale edge on each side shows a dark line on a dark image, and the line itself shows on a pale one, so
+/// the cursors are seen on every palette.
+constexpr QRgb kOutlineColour = 0xE0FFFFFF;
+constexpr double kOutlineWidth = 3;
 constexpr int kTickPixels = 3;
 constexpr double kLeastTickSpacingPixels = 4;
 constexpr int kTickDigits = 6;
@@ -105,20 +108,26 @@ void DrawCursorLines(QPainter& painter, const CursorLines& lines, const QRect& b
         return bounds.topLeft() +
                QPointF(along(point.x() * stretch.width()), along(point.y() * stretch.height()));
     };
-    const auto draw = [&](QRgb colour, QPointF from, QPointF to) {
-        if (zoom >= kLeastZoomForHalo) {
-            painter.setPen(QPen(QColor::fromRgba(kHaloColour), 3));
-            painter.drawLine(from, to);
-        }
-        painter.setPen(QColor(colour));
-        painter.drawLine(from, to);
-    };
+    std::vector<ColouredLine> drawn;
     for (int cursor = 0; cursor < 2; ++cursor) {
         const QPointF at = pixelOf(lines.crossings[cursor]);
-        draw(kCursorColours[cursor].y, QPointF(bounds.left(), at.y()), QPointF(bounds.right(), at.y()));
-        draw(kCursorColours[cursor].x, QPointF(at.x(), bounds.top()), QPointF(at.x(), bounds.bottom()));
+        drawn.emplace_back(kCursorColours[cursor].y, QLineF(bounds.left(), at.y(), bounds.right(), at.y()));
+        drawn.emplace_back(kCursorColours[cursor].x, QLineF(at.x(), bounds.top(), at.x(), bounds.bottom()));
     }
-    if (lines.diagonal) draw(kDiagonalColour, pixelOf(lines.crossings[0]), pixelOf(lines.crossings[1]));
+    if (lines.diagonal)
+        drawn.emplace_back(kDiagonalColour, QLineF(pixelOf(lines.crossings[0]), pixelOf(lines.crossings[1])));
+    DrawOutlinedLines(painter, drawn);
+}
+
+void DrawOutlinedLines(QPainter& painter, std::span<const ColouredLine> lines) {
+    painter.save();
+    painter.setPen(QPen(QColor::fromRgba(kOutlineColour), kOutlineWidth));
+    for (const QLineF& line : std::views::values(lines)) painter.drawLine(line);
+    for (const auto& [colour, line] : lines) {
+        painter.setPen(QColor(colour));
+        painter.drawLine(line);
+    }
+    painter.restore();
 }
 
 void DrawTicks(QPainter& painter, const TickAxis& x, const TickAxis& y, const QRect& bounds,

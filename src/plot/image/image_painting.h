@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <span>
 #include <vector>
 
 #include "plot/image/levels.h"
@@ -42,6 +43,13 @@ std::vector<Tick> TicksAlong(const TickAxis& axis, double length);
 /// The `part` of a picture that gives each point `scale` pixels. Only that part is computed.
 QImage ColourImage(const LevelMap& levels, const Palette& colours, QSizeF scale, const QRect& part,
                    bool interpolate);
+
+/// A line of a cursor, drawn in that colour.
+using ColouredLine = std::pair<QRgb, QLineF>;
+
+/// Draws each line with a thin pale outline, which keeps it visible on any picture. The outlines go first,
+/// so that none covers another line.
+void DrawOutlinedLines(QPainter& painter, std::span<const ColouredLine> lines);
 
 /// Draws on a picture that covers `bounds`, and shows a bitmap of `stretch` pixels a point at that zoom.
 void DrawCursorLines(QPainter& painter, const CursorLines& lines, const QRect& bounds, QSizeF stretch,

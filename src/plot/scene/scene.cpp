@@ -102,7 +102,7 @@ void PaintBehind(QPainter& painter, const Scene& scene, const std::vector<Labell
 }
 
 void PaintInFront(QPainter& painter, const Scene& scene, const std::vector<LabelledEdge>& labelled,
-                  const std::array<QString, 3>& titles) {
+                  const std::array<QString, 3>& titles, const QRectF& viewport) {
     if (scene.frame == FrameKind::kNone) return;
     if (scene.frame == FrameKind::kBox || scene.frame == FrameKind::kTicks)
         PaintEdges(painter, scene.camera, true);
@@ -110,8 +110,8 @@ void PaintInFront(QPainter& painter, const Scene& scene, const std::vector<Label
     std::vector<QRectF> taken;
     for (const LabelledEdge& edge : labelled) {
         painter.drawLine(edge.line);
-        if (ticks) edge.painter.PaintTicks(painter, taken);
-        edge.painter.PaintTitle(painter, titles[edge.axis], ticks ? edge.painter.labelDepth() : 0);
+        if (ticks) edge.painter.PaintTicks(painter, taken, viewport);
+        edge.painter.PaintTitle(painter, titles[edge.axis], ticks ? edge.painter.labelDepth() : 0, viewport);
     }
 }
 
@@ -123,9 +123,10 @@ QRectF RoomForBox(const QRectF& pixels, const QFont& font) {
 }
 
 void PaintScene(QPainter& painter, const Scene& scene, const Mesh& mesh, const GraphBasis& basis,
-                QRgb background, const Quality& quality) {
+                QRgb background, const Quality& quality, const QRectF& viewport) {
     const std::vector<LabelledEdge> labelled = LabelledEdges(scene, basis.font);
-    const QRect area = scene.camera.Bounds().toAlignedRect().adjusted(-2, -2, 2, 2) & QRect({}, basis.size);
+    const QRect area = scene.camera.Bounds().toAlignedRect().adjusted(-2, -2, 2, 2) &
+                       viewport.toAlignedRect() & QRect({}, basis.size);
     if (area.isEmpty()) return;
 
     // What lies behind the mesh goes into its picture, since a metafile cannot lay one picture through
@@ -139,7 +140,10 @@ void PaintScene(QPainter& painter, const Scene& scene, const Mesh& mesh, const G
 
     PaintMesh(mesh, area, picture);
     PaintReduced(painter, area, picture, quality.resolution);
-    PaintInFront(painter, scene, labelled, basis.axisTitles);
+    painter.save();
+    painter.setClipRect(viewport, Qt::IntersectClip);
+    PaintInFront(painter, scene, labelled, basis.axisTitles, viewport);
+    painter.restore();
 }
 
 }  // namespace korvane

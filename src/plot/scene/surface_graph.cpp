@@ -201,9 +201,10 @@ void SurfaceGraph::PaintPlot(QPainter& painter, const Quality& quality) const {
     const Mesh mesh = options_.style < SurfaceStyle::kFlat
                           ? LineDrawing(data(), scene_, options_.style, nodes, background())
                           : ColouredSheet(data(), scene_, options_, nodes, palette());
-    PaintScene(painter, scene_, mesh, basis(), background(), quality);
+    PaintScene(painter, scene_, mesh, basis(), background(), quality, QRectF({}, size()));
     const QRectF box = camera().Bounds();
-    PaintTitle(painter, {box.center().x(), MaxOf(box.top(), TitleHeight())});
+    PaintTitle(painter, {box.center().x(), MaxOf(box.top(), TitleHeight())}, kMargin,
+               size().width() - kMargin);
 }
 
 std::vector<Reading> SurfaceGraph::ReadAt(QPointF pixel) const {

@@ -30,7 +30,9 @@ void VolumeGraph::PaintPlot(QPainter& painter, const Quality& quality) const {
     const Mesh mesh = options_.isoLevel
                           ? IsoMesh(data(), scene_, options_.block, *options_.isoLevel, quality.draft)
                           : BlockMesh(data(), scene_, options_.block, valueScale(), colours);
-    PaintScene(painter, scene_, mesh, basis(), background(), quality);
+    // The scene, however far it is zoomed, stays left of the colour bar and its labels.
+    const QRectF viewport(0, 0, BesideColorBar().right(), size().height());
+    PaintScene(painter, scene_, mesh, basis(), background(), quality, viewport);
     PaintColorBar(painter, BesideColorBar(), valueScale(), colours);
 }
 

@@ -96,8 +96,16 @@ void TCopyForm::FormShow() {
     ComboBox1->clear();
     for (const Tbuftype& entry : listed_) ComboBox1->addItem(LineOf(entry));
     ComboBox1->setEnabled(anyStored);
-    ComboBox1->setCurrentIndex(lastBufferChoice < ComboBox1->count() ? lastBufferChoice : 0);
+    ComboBox1->setCurrentIndex(PreselectedLine());
     ComboBox1Change();
+}
+
+int TCopyForm::PreselectedLine() const {
+    const Tbuftype& current = buffers_.entries()[0];
+    const auto shown =
+        std::ranges::find_if(listed_, [&](const Tbuftype& entry) { return entry.IsSameSlot(current); });
+    if (shown != listed_.end()) return static_cast<int>(shown - listed_.begin());
+    return lastBufferChoice < std::ssize(listed_) ? lastBufferChoice : 0;
 }
 
 QString TCopyForm::LineOf(const Tbuftype& entry) const {
@@ -113,7 +121,6 @@ QString TCopyForm::LineOf(const Tbuftype& entry) const {
 void TCopyForm::ComboBox1Change() {
     lastBufferChoice = ComboBox1->currentIndex();
     const Tbuftype& entry = listed_.at(lastBufferChoice);
-    chosenBufferId = entry.id;
     chosenGraph_ = entry.graph;
     OfferExportsOf(entry);
 }
@@ -167,7 +174,6 @@ void TCopyForm::ExportChosenGraph() {
 }
 
 void TCopyForm::CopyChosenGraph() {
-    buffers_.Select(chosenBufferId);
     QGuiApplication::clipboard()->setImage(buffers_.current()->Picture());
 }
 

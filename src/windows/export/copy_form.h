@@ -17,15 +17,19 @@ public:
     /// The windows store each plot here as they draw it.
     GraphBuffers& buffers() { return buffers_; }
 
-    /// Modal. The plots of the calling window are marked in the list.
+    /// Modal. The plots of the calling window are marked in the list, and the current graph, which that
+    /// window has just stored, is chosen.
     void ShowCopyDialog(const QString& activeFormName);
 
-    /// Puts the graph last chosen here on the clipboard; the current one when that is no longer stored.
+    /// Puts the current graph on the clipboard: the plot that the calling window has just stored, whatever
+    /// was chosen in the dialog.
     void CopyChosenGraph();
 
 private:
     void FormShow();
     QString LineOf(const Tbuftype& entry) const;
+    /// The line of the current graph, or else of the last choice.
+    int PreselectedLine() const;
     void ComboBox1Change();
     void OfferExportsOf(const Tbuftype& entry);
     void BitBtn1Click();
@@ -35,7 +39,6 @@ private:
 
     GraphBuffers buffers_;
     QString copyActiveFormName;
-    int chosenBufferId = 0;
     int lastBufferChoice = 0;
     /// Held from the choice to the export, since plots are drawn anew and replace each other meanwhile.
     std::shared_ptr<const Graph> chosenGraph_;

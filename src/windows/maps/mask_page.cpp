@@ -52,7 +52,8 @@ MaskPage::MaskPage(const MapContext& context, const CursorPanel& cursors, const 
     }));
 
     On(TypeMaskCombo, &QComboBox::currentIndexChanged, [this] { TypeMaskComboChange(); });
-    if (options.typedParameters) On(CheckBoxMasks, &QCheckBox::toggled, [this] { CheckBoxMasksClick(); });
+    CheckBoxMasks->setEnabled(options.typedParameters);
+    On(CheckBoxMasks, &QCheckBox::toggled, [this] { CheckBoxMasksClick(); });
     CheckBoxMasksClick();
 }
 

@@ -8,7 +8,8 @@
 namespace korvane {
 
 struct MaskPageOptions {
-    /// Whether unchecking "use graphical cursors" enables the parameter boxes.
+    /// Whether the parameters can be typed. Without, "use graphical cursors" stays checked and disabled, so
+    /// that a mask is never built from boxes that cannot be filled.
     bool typedParameters = true;
 };
 
