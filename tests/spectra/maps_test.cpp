@@ -63,8 +63,8 @@ TEST(Rotation, TurnsXTowardYAndLeavesUncoveredPointsAtZero) {
 TEST(Rotation, AQuarterTurnMovesEveryPointOntoAPointOfTheSource) {
     // numpy's rot90(m, k) turns the first axis toward the second: rot90(m)[a, b] = m[b, ny − 1 − a], and so
     // on. The turned image keeps the source's middle, whether its sizes are even or odd.
-    const std::array<int, 3> cases[] = {{40, 30, 1},   {40, 40, 1}, {41, 31, 1}, {40, 31, 1},
-                                        {128, 128, 1}, {40, 30, 2}, {40, 31, 3}, {40, 31, -1}};
+    const std::array<int, 3> cases[] = {{40, 30, 1}, {40, 40, 1}, {41, 31, 1},  {40, 31, 1}, {128, 128, 1},
+                                        {40, 30, 2}, {40, 31, 3}, {40, 31, -1}, {40, 31, 5}};
     for (const auto& [nx, ny, quarters] : cases) {
         const spectre map = Image(nx, ny, [](int i, int j) { return 1000 * i + j; });
         const spectre turned = Rotated(map, 90 * quarters);
@@ -80,10 +80,9 @@ TEST(Rotation, AQuarterTurnMovesEveryPointOntoAPointOfTheSource) {
                 const double sine = turn == 1 ? 1 : turn == 2 ? 0 : -1;
                 const double cosine = turn == 2 ? -1 : 0;
                 const spectrepoint& point = turned(a, b);
-                ASSERT_NEAR(point.value, map(i, j).value, 1e-9)
-                    << nx << " × " << ny << " at " << a << ", " << b;
-                ASSERT_NEAR(point.x, middleX + cosine * (i - middleX) - sine * (j - middleY), 1e-9);
-                ASSERT_NEAR(point.y, middleY + sine * (i - middleX) + cosine * (j - middleY), 1e-9);
+                ASSERT_EQ(point.value, map(i, j).value) << nx << " × " << ny << " at " << a << ", " << b;
+                ASSERT_NEAR(point.x, middleX + cosine * (i - middleX) - sine * (j - middleY), 1e-12);
+                ASSERT_NEAR(point.y, middleY + sine * (i - middleX) + cosine * (j - middleY), 1e-12);
             }
         }
     }
