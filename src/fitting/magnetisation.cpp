@@ -59,6 +59,14 @@ double CellStep(const Axis& axis, const char* name) {
     return axis.firstStep();
 }
 
+/// The sides of a cell, from the field's own steps. A field of one layer tells no thickness: its cells are
+/// taken as thick as they are long along y, which is what the induction of such a field has always counted.
+Vector3 CellSides(const spectre& cells) {
+    const double x = CellStep(Axis::X(cells), "x");
+    const double y = CellStep(Axis::Y(cells), "y");
+    return {x, y, cells.nz() > 1 ? CellStep(Axis::Z(cells), "z") : y};
+}
+
 spectre InductionPoints(const spectre& cells, double multiplier, double dx, double dy) {
     if (!(multiplier >= 0)) throw OperationError("The volume multiplier must not be negative");
     const auto pointsFor = [](double steps) { return TruncateToInt(std::rint(steps) + 1); };
@@ -105,9 +113,11 @@ std::array<spectre, 4> CutMagnetisation(const MagnetisationField& field, double 
 
 std::array<spectre, 7> ComputeInduction(const MagnetisationField& field, const InductionGrid& options,
                                         const Progress& progress) {
-    const double dx = options.cellStep != 0 ? options.cellStep : CellStep(Axis::X(field.x), "x");
-    const double dy = options.cellStep != 0 ? options.cellStep : CellStep(Axis::Y(field.x), "y");
-    const double prefactor = dx * dy * dy / (4 * kPi);
+    // A cell's moment is its magnetisation times its own volume, whatever grid the induction is taken on.
+    const Vector3 sides = CellSides(field.x);
+    const double prefactor = std::abs(sides.x * sides.y * sides.z) / (4 * kPi);
+    const double dx = options.cellStep != 0 ? options.cellStep : sides.x;
+    const double dy = options.cellStep != 0 ? options.cellStep : sides.y;
     const spectrepoint& first = field.x.data().front();
     const spectrepoint& last = field.x.data().back();
     const Interpolator3D mx(field.x), my(field.y), mz(field.z);
@@ -127,20 +137,20 @@ std::optional<Vector3> CellAveragedField(const MagnetisationField& field,
     constexpr int kSteps = 20;
     constexpr int kProbes = kSteps + 1;
     const spectre& cells = field.x;
-    const double side = CellStep(Axis::X(cells), "x");
+    const Vector3 sides = CellSides(cells);
     const Vector3 centre{cells(cells.nx() / 2).x, cells(0, cells.ny() / 2).y, cells(0, 0, cells.nz() / 2).z};
     const Dipoles dipoles(field);
 
     // The middle probe must fall exactly on the central dipole, which is then left out: a rounding error away
     // from it, its field would swamp the sum.
     constexpr int kMiddle = kSteps / 2;
-    const auto offset = [side](int index) { return (index - kMiddle) * side / kSteps; };
+    const auto offset = [](int index, double side) { return (index - kMiddle) * side / kSteps; };
     if (!goOn(0, kSteps)) return std::nullopt;
     Vector3 sum;
     for (int plane = 0; plane < kProbes; ++plane) {
         sum += ParallelSum(kProbes * kProbes, dipoles.cost(), [&](int probe) {
-            return dipoles.FieldAt(centre +
-                                   Vector3{offset(plane), offset(probe / kProbes), offset(probe % kProbes)});
+            return dipoles.FieldAt(centre + Vector3{offset(plane, sides.x), offset(probe / kProbes, sides.y),
+                                                    offset(probe % kProbes, sides.z)});
         });
         if (!goOn(plane, kSteps)) return std::nullopt;
     }

@@ -10,6 +10,7 @@ namespace {
 
 using testing::DoubleNear;
 using testing::FieldsAre;
+using testing::Pointwise;
 
 /// The field "m" of cubic cells around the origin, of which only the central one is magnetised.
 spectlist OneCell(int count, double side, const Vector3& moment) {
@@ -41,6 +42,65 @@ TEST(Magnetisation, OneCellGivesADipoleField) {
     EXPECT_THAT(b(5, 0).value, near(5 * 2 / 3.0));
 }
 
+/// The field "m" of 4 × 3 × 2 cells of 1 × 1 × 0.5 nm, each magnetised differently.
+spectlist FlatCells() {
+    spectlist volumes("3D");
+    for (const char* name : {"mx", "my", "mz"}) {
+        ForEachPoint(volumes.NewSpectrum(name, 4, 3, 2), [&](spectrepoint& cell, int i, int j, int k) {
+            const double moment[] = {1.0 + i, j - 1.0, 0.5 * k + 0.2};
+            cell = {1, 0.3 + i, 0.2 + j, -0.25 + 0.5 * k, moment[name[1] - 'x']};
+        });
+    }
+    return volumes;
+}
+
+TEST(Magnetisation, EachCellCountsWithItsOwnVolumeOnAnyGrid) {
+    // B − 2M/3 at three points of each grid: dx·dy·dz / 4π times the sum of (3(d̂·m)d̂ − m) / r³ over the
+    // 24 cells, summed directly with numpy. The finer grid moves the points, not the dipoles.
+    const std::pair<double, std::array<std::array<double, 3>, 3>> grids[] = {
+        {0,
+         {{{0.31842877371353917, 0.4310173729868121, -0.08541742446628027},
+           {0.2732614747311432, -3.2652864197073224, -0.08957946443201763},
+           {0.02431863187320499, 0.011991774704674375, -0.002252889818703186}}}},
+        {0.5,
+         {{{-0.8698075143687293, 2.11976565710763, 0.15642907312927554},
+           {0.18371953603631724, 3.7715346173247966, 0.03320257410473754},
+           {0.7808325945888313, 0.17619018030363862, -0.08991089238467029}}}},
+    };
+    const spectlist volumes = FlatCells();
+    for (const auto& [step, expected] : grids) {
+        const auto [mx, my, mz, b, bx, by, bz] = ComputeInduction({volumes, "m"}, {2, step});
+        ASSERT_EQ(SizesText(b), "9 × 4");
+        for (int point = 0; const auto& [i, j] : {std::pair{0, 0}, {4, 2}, {8, 3}}) {
+            const std::array dipoles{bx(i, j).value - 2 * mx(i, j).value / 3,
+                                     by(i, j).value - 2 * my(i, j).value / 3,
+                                     bz(i, j).value - 2 * mz(i, j).value / 3};
+            EXPECT_THAT(dipoles, Pointwise(DoubleNear(1e-13), expected[point++])) << "step " << step;
+        }
+    }
+
+    // A field of one layer has no thickness of its own: its cells are as thick as they are long along y. One
+    // cell of 2 × 1 × 1 at 3 nm along x gives 2 m / r³ there.
+    spectlist layer("3D");
+    for (const char* name : {"mx", "my", "mz"}) {
+        ForEachPoint(layer.NewSpectrum(name, 3, 3, 1), [](spectrepoint& cell, int i, int j, int) {
+            cell = {1, 2.0 * i, j - 1.0, 0, 0};
+        });
+    }
+    layer.Get("mx")(0, 1).value = 5;
+    const spectre bx = ComputeInduction({layer, "m"}, {1, 0})[4];
+    ASSERT_EQ(bx(2, 0).x, 3);
+    EXPECT_NEAR(bx(2, 0).value, 2 / (4 * kPi) * 2 * 5 / 27.0, 1e-15);
+
+    // A falling axis is no negative volume: with x = 4 − 2i, the grid runs down from 5, and 3 is 1 nm away.
+    for (const char* name : {"mx", "my", "mz"}) {
+        for (spectrepoint& cell : layer.Get(name).data()) cell.x = 4 - cell.x;
+    }
+    const spectre falling = ComputeInduction({layer, "m"}, {1, 0})[4];
+    ASSERT_EQ(falling(1, 0).x, 3);
+    EXPECT_NEAR(falling(1, 0).value, 2 / (4 * kPi) * 2 * 5, 1e-13);
+}
+
 TEST(Magnetisation, ADipoleAveragesToNothingOverItsOwnCell) {
     // With these figures, a probe counted from the cell's edge misses the dipole by a rounding error.
     spectlist volumes = OneCell(3, 0.1, {1, 2, 3});
@@ -55,6 +115,20 @@ TEST(Magnetisation, TheCellTestSeesAFarDipoleAsAPointAndOutlivesItsField) {
     const auto field =
         CellAveragedField({volumes, "m"}, [&](int, int) { return volumes.DeleteByName("mz"), true; });
     EXPECT_NEAR(field.value().z, 2 * 9261 / 8000.0, 1e-4);
+}
+
+TEST(Magnetisation, TheCellTestSpansTheCellAlongEachAxis) {
+    // 21³ cells of 1 × 1 × 0.5 nm with one moment of 1000 along z, 5 nm under the central cell. The figure is
+    // the sum over 21³ probes that span the cell, divided by 20³, computed with numpy.
+    spectlist volumes("3D");
+    for (const char* name : {"mx", "my", "mz"}) {
+        ForEachPoint(volumes.NewSpectrum(name, 21, 21, 21), [](spectrepoint& cell, int i, int j, int k) {
+            cell = {1, 1.0 * i, 1.0 * j, 0.5 * k, 0};
+        });
+    }
+    volumes.Get("mz")(10, 10, 0).value = 1000;
+    const auto field = CellAveragedField({volumes, "m"}, [](int, int) { return true; });
+    EXPECT_NEAR(field.value().z, 18.21904315642122, 1e-10);
 }
 
 TEST(Magnetisation, IsCutAtTheNearestEvenLayerOrRefused) {

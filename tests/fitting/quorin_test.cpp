@@ -1,4 +1,5 @@
 #include <cmath>
+#include <complex>
 
 #include "fitting/quorin/processing.h"
 #include "fitting/quorin/simulation.h"
@@ -31,6 +32,47 @@ TEST(Quorin, ASimulatedMapReconstructsToItsReflectivity) {
 
     EXPECT_THAT([&] { ReconstructReflectivity(map.Resized(90, 281), beam, grid, qz); }, FailsWith("fewer"));
     EXPECT_THAT([&] { SimulateMap(reflectivity, beam, {{0, 0, 4}, grid.lambda}); }, FailsWith("step of 0"));
+}
+
+/// The reflectivity of 20 nm of copper (6.55e-4 nm⁻²) on silicon (2.07e-4 nm⁻²), with Qz in nm⁻¹.
+double CopperOnSilicon(double qz) {
+    using Complex = std::complex<double>;
+    const auto kz = [qz](double Nb) { return std::sqrt(Complex(qz * qz / 4 - 4 * kPi * Nb)); };
+    const Complex air = qz / 2, copper = kz(6.55e-4), silicon = kz(2.07e-4);
+    const Complex top = (air - copper) / (air + copper), bottom = (copper - silicon) / (copper + silicon);
+    const Complex phase = std::exp(Complex(0, 2 * 20) * copper);
+    return std::norm((top + bottom * phase) / (1.0 + top * bottom * phase));
+}
+
+TEST(Quorin, AReconstructedBinStandsAtTheMeanQzOfItsPoints) {
+    spectre reflectivity(5001);
+    for (int n = 0; n < reflectivity.nx(); ++n) {
+        reflectivity(n).x = 0.001 * n;
+        reflectivity(n).value = CopperOnSilicon(reflectivity(n).x);
+    }
+    const spectre beam = Curve({900, 100}, {0, 3});
+    const MapGrid grid{{0.4, 0.04, 4}, {0.2, 0.01, 3}};
+    const spectre curve =
+        ReconstructReflectivity(SimulateMap(reflectivity, beam, grid), beam, grid, {0.4, 0.04, 4});
+    ASSERT_EQ(curve.nx(), 91);
+
+    // Each bin's mean Qz and mean value, from numpy replaying the map point by point with the same curve.
+    const std::array<double, 3> bins[] = {
+        {0, 0.3993039318939906, 0.0018336701897138498},   {5, 0.5995082666560647, 0.0005457181243371447},
+        {17, 1.0799429906660112, 0.00012756020380428967}, {30, 1.5999888690964066, 2.34669778875855e-06},
+        {45, 2.201397286722447, 3.984692420530416e-07},   {60, 2.7993609649364677, 4.785643102282767e-07},
+        {75, 3.396740412646167, 5.564819673333027e-07},   {90, 3.9936689199179605, 5.053128729913328e-07},
+    };
+    for (const auto& [bin, x, value] : bins) {
+        EXPECT_NEAR(curve(static_cast<int>(bin)).x, x, 1e-12) << bin;
+        EXPECT_NEAR(curve(static_cast<int>(bin)).value, value, 1e-9 * value) << bin;
+    }
+    // So the curve reads R where it stands: within 1.3 % for half the bins, against 17 % at their last Qz.
+    std::vector<double> deviations;
+    for (const spectrepoint& bin : curve.data())
+        deviations.push_back(std::abs(bin.value / CopperOnSilicon(bin.x) - 1));
+    std::ranges::nth_element(deviations, deviations.begin() + 45);
+    EXPECT_LT(deviations[45], 0.013);
 }
 
 TEST(Quorin, SmearingASpikeGivesTheGaussianAlsoWithAnEvenKernel) {

@@ -1,4 +1,5 @@
 #include "base/angles.h"
+#include "base/text.h"
 #include "fitting/scattering/dwba.h"
 #include "fitting/scattering/form_factor_plots.h"
 #include "fitting/scattering/form_factors.h"
@@ -181,19 +182,64 @@ TEST(Fresnel, CurvesAverageOverTheBeamAndTheSpotIsAsHighAsTheReflectivity) {
     EXPECT_THAT(spot(2, 2).value, Close(std::exp(-0.5 - 2)));
 }
 
+/// The maps of both DWBA commands at one point: buried, Ti·Tf, surface, its four terms.
+std::array<double, 7> DwbaAt(const ScatteringModel& model, const QGrid& grid,
+                             const GrazingIncidence& incidence, int i, int j) {
+    const auto buried = PlotDwbaBuried(model, grid, incidence, kRisingStructure);
+    const auto surface = PlotDwbaSurface(model, grid, incidence, kRisingStructure);
+    return {buried[0](i, j).value,  buried[1](i, j).value,  surface[0](i, j).value, surface[1](i, j).value,
+            surface[2](i, j).value, surface[3](i, j).value, surface[4](i, j).value};
+}
+
+void ExpectCloseMaps(const std::array<double, 7>& maps, const std::array<double, 7>& expected,
+                     const std::string& where) {
+    for (int map = 0; map < 7; ++map)
+        EXPECT_THAT(maps[map], Close(expected[map])) << "map " << map << " " << where;
+}
+
+// The expected figures of both tests below were worked out with numpy by a direct sum over every ray and
+// size sample, from the scattering vector q = kf − ki of each detector point: the exit angle from kf·n, the
+// component along the surface from q·t, with n and t the surface's normal and its direction in the plane of
+// incidence, and Fresnel amplitudes from the normal components of the wave inside the substrate.
+
 TEST(Dwba, SumsTheRaysThatLeaveAboveTheHorizon) {
+    const std::array<double, 7> expected{1156051227.860737, 2.9323548204080354, 700656441.5097156,
+                                         279472827.4006063, 93633509.89635703,  463765.3717626168,
+                                         300797.09917358594};
+    ExpectCloseMaps(DwbaAt(Dumbbells(), kCoarse, {.thetaIn = 0.6}, 3, 3), expected, "at 3, 3");
     const auto buried = PlotDwbaBuried(Dumbbells(), kCoarse, {.thetaIn = 0.6}, kRisingStructure);
     const auto surface = PlotDwbaSurface(Dumbbells(), kCoarse, {.thetaIn = 0.6}, kRisingStructure);
-    const std::pair<const spectre&, double> maps[] = {
-        {buried[0], 1145475604.6862752},  {buried[1], 2.932370482210762},  {surface[0], 694319966.1993772},
-        {surface[1], 276656649.4609995},  {surface[2], 92796866.47951972}, {surface[3], 458942.2735124986},
-        {surface[4], 297912.40385557036},
-    };
-    for (const auto& [map, expected] : maps) {
-        EXPECT_THAT(map(3, 3).value, Close(expected));
-        EXPECT_EQ(map(0, 3).value, 0);
-    }
+    for (const spectre* map :
+         {&buried[0], &buried[1], &surface[0], &surface[1], &surface[2], &surface[3], &surface[4]})
+        EXPECT_EQ((*map)(0, 3).value, 0);
     EXPECT_THAT(surface[5](3, 3).value, Close(-0.0068378699386100195));
+}
+
+TEST(Dwba, HasNoComponentAlongTheSurfaceAtTheSpecularPoint) {
+    // Upright cylinders of radius and length 100 nm, 2° and 1 nm. The point (4, 8) sees the mirror direction,
+    // x = k·sin 4°, where q stands normal to the surface, so that S and the radial factor are taken at 0.
+    ScatteringModel cylinders{Shape::kCylinder};
+    cylinders.values[kRadius] = 100;
+    cylinders.values[kLength] = 100;
+    const QGrid grid{8, WaveNumber(1) * std::sin(ToRadians(4)) / 4, 3, 0.05};
+    const std::pair<std::array<int, 2>, std::array<double, 7>> points[] = {
+        {{4, 8},
+         {27141983533.94523, 1.1729455892806402, 70060832243.26726, 81741892.28937177, 16337182956.81218,
+          16337182956.81228, 223.9749981857027}},
+        {{4, 9},
+         {31898822.868760932, 1.1729152634012285, 82118638.84007315, 74635.27194415238, 15740253.94581744,
+          15729846.143780839, 0.20436744435514323}},
+        {{3, 10},
+         {12108120.117372312, 1.626709288743859, 11188938.767906005, 2243998.553915699, 38102.55076005297,
+          1171145.5886589666, 188.9880151289707}},
+        {{6, 7},
+         {717378.3712047697, 1.1038170241867242, 8608384.535710996, 9773619.020359086, 145980.7395742823,
+          8047.9986028254325, 1.4763950937987593}},
+    };
+    for (const auto& [point, expected] : points) {
+        ExpectCloseMaps(DwbaAt(cylinders, grid, {.thetaIn = 2}, point[0], point[1]), expected,
+                        Concat("at ", point[0], ", ", point[1]));
+    }
 }
 
 TEST(Tubes, SendTheirRaysIntoTheRightBins) {

@@ -60,6 +60,34 @@ TEST(Rotation, TurnsXTowardYAndLeavesUncoveredPointsAtZero) {
     EXPECT_NEAR(eighth(8, 7).value, 505 + 99 * std::sqrt(0.5), 1e-9);
 }
 
+TEST(Rotation, AQuarterTurnMovesEveryPointOntoAPointOfTheSource) {
+    // numpy's rot90(m, k) turns the first axis toward the second: rot90(m)[a, b] = m[b, ny − 1 − a], and so
+    // on. The turned image keeps the source's middle, whether its sizes are even or odd.
+    const std::array<int, 3> cases[] = {{40, 30, 1}, {40, 40, 1}, {41, 31, 1},  {40, 31, 1}, {128, 128, 1},
+                                        {40, 30, 2}, {40, 31, 3}, {40, 31, -1}, {40, 31, 5}};
+    for (const auto& [nx, ny, quarters] : cases) {
+        const spectre map = Image(nx, ny, [](int i, int j) { return 1000 * i + j; });
+        const spectre turned = Rotated(map, 90 * quarters);
+        const int turn = (quarters % 4 + 4) % 4;
+        const bool across = turn % 2 != 0;
+        ASSERT_EQ(SizesText(turned), across ? SizesText(ny, nx, 1) : SizesText(nx, ny, 1));
+        const double middleX = (nx - 1) / 2.0, middleY = (ny - 1) / 2.0;
+        for (int a = 0; a < turned.nx(); ++a) {
+            for (int b = 0; b < turned.ny(); ++b) {
+                const auto [i, j] = turn == 2   ? std::pair{nx - 1 - a, ny - 1 - b}
+                                    : turn == 1 ? std::pair{b, ny - 1 - a}
+                                                : std::pair{nx - 1 - b, a};
+                const double sine = turn == 1 ? 1 : turn == 2 ? 0 : -1;
+                const double cosine = turn == 2 ? -1 : 0;
+                const spectrepoint& point = turned(a, b);
+                ASSERT_EQ(point.value, map(i, j).value) << nx << " × " << ny << " at " << a << ", " << b;
+                ASSERT_NEAR(point.x, middleX + cosine * (i - middleX) - sine * (j - middleY), 1e-12);
+                ASSERT_NEAR(point.y, middleY + sine * (i - middleX) + cosine * (j - middleY), 1e-12);
+            }
+        }
+    }
+}
+
 TEST(Rotation, ReadsADescendingAxisAndRefusesASingleRow) {
     EXPECT_THAT(ValuesOf(Rotated(Numbered(2, 3, {0, 2}, {1, -1}), 0)), ElementsAre(2, 1, 0, 102, 101, 100));
     EXPECT_THAT([] { Rotated(Numbered(4, 1), 10); }, FailsWith<OperationError>("cannot be rotated"));

@@ -68,20 +68,25 @@ spectre ReconstructReflectivity(const spectre& map, const spectre& whiteBeam, co
     }
     const Interpolator1D beamAt(whiteBeam);
     spectre curve(qz.Count());
-    for (int bin = 0; bin < curve.nx(); ++bin) curve(bin).x = qz[bin];
 
+    // A bin's points spread over a whole step of Qz, where R may fall by orders of magnitude: their mean
+    // value belongs at their mean Qz.
     std::vector<double> counts(curve.size());
+    std::vector<double> qzSums(curve.size());
     for (int i = 0; i < angles; ++i) {
         for (int j = 0; j < wavelengths; ++j) {
             const double q = QzOf(grid.theta[i], grid.lambda[j]);
             const int bin = RoundToInt((q - qz.min) / qz.step);
             if (!curve.Contains(bin)) continue;
-            curve(bin).x = q;
+            qzSums[bin] += q;
             curve(bin).value += map(i, j).value / beamAt(grid.lambda[j]);
             ++counts[bin];
         }
     }
-    for (int bin = 0; bin < curve.nx(); ++bin) curve(bin).value /= counts[bin];
+    for (int bin = 0; bin < curve.nx(); ++bin) {
+        curve(bin).x = counts[bin] > 0 ? qzSums[bin] / counts[bin] : qz[bin];
+        curve(bin).value /= counts[bin];
+    }
     return curve;
 }
 

@@ -17,7 +17,7 @@ struct MapGrid {
 /// R(Qz) times the white beam at each angle and wavelength.
 spectre SimulateMap(const spectre& reflectivity, const spectre& whiteBeam, const MapGrid& grid);
 
-/// The mean of map / white beam in each bin of Qz. A bin's x is the Qz of its last point; a bin that no point
+/// The mean of map / white beam in each bin of Qz, at the mean Qz of the bin's points. A bin that no point
 /// reaches has its centre as x, and the value NaN.
 spectre ReconstructReflectivity(const spectre& map, const spectre& whiteBeam, const MapGrid& grid,
                                 const RegularGrid& qz);

@@ -33,14 +33,20 @@ public:
     }
 
     /// Calls `visit(path)` for each ray that leaves above the horizon on its way to that point.
+    ///
+    /// The beam runs along z and meets the surface at the angle `in`: the surface's normal is
+    /// n = (cos in, 0, −sin in), and t = (sin in, 0, cos in) lies in it and in the plane of incidence. The
+    /// exit angle is that of kf to the surface, and q = kf − ki has the components q·t and y along the
+    /// surface, so that at the mirror direction q stands normal to it.
     template <typename Visit>
     void ForEachPath(const spectrepoint& point, const Visit& visit) const {
         for (const auto& [ray, weight] : rays) {
             const double k = WaveNumber(ray.wavelength);
             const double in = thetaIn_ + ray.deviation;
-            const double out = std::asin(point.x / k) - in;
+            const Vector3 q = OnEwaldSphere(point.x, point.y, k);
+            const double out = std::asin((std::cos(in) * q.x - std::sin(in) * (q.z + k)) / k);
             if (!(out > 0)) continue;
-            const double qc = std::sin(in) * point.x - std::cos(in) * OnEwaldSphere(point.x, point.y, k).z;
+            const double qc = std::sin(in) * q.x + std::cos(in) * q.z;
             visit(Path{weight, ray.wavelength, in, out, point.y, qc, structure_(std::hypot(qc, point.y))});
         }
     }

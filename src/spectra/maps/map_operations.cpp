@@ -48,25 +48,42 @@ MapPosition MiddleOf(const Box& box) {
     return {(box.xmin + box.xmax) / 2, (box.ymin + box.ymax) / 2};
 }
 
-MapPosition Rounded(MapPosition position) {
-    return {std::rint(position.x), std::rint(position.y)};
-}
-
-Box BoxAroundTurned(const Box& box, double cosine, double sine) {
-    const auto corner = [&](double x, double y) { return Turned({x, y}, MiddleOf(box), cosine, sine); };
+/// The box of the turned corners.
+Box BoxAroundTurned(const Box& box, MapPosition centre, double cosine, double sine) {
+    const auto corner = [&](double x, double y) { return Turned({x, y}, centre, cosine, sine); };
     const Box one(corner(box.xmin, box.ymin), corner(box.xmax, box.ymax));
     const Box other(corner(box.xmax, box.ymin), corner(box.xmin, box.ymax));
     return {{MinOf(one.xmin, other.xmin), MinOf(one.ymin, other.ymin)},
             {MaxOf(one.xmax, other.xmax), MaxOf(one.ymax, other.ymax)}};
 }
 
+/// The box of the grid that holds `cover` with its middle at `centre`; the steps are above 0. Centred so, a
+/// turn by a quarter puts every point of the new grid on a point of the old one, whatever the parity of the
+/// sizes.
+Box CentredOn(MapPosition centre, const Box& cover, GridSteps step) {
+    const auto halfSpan = [](double length, double stepLength) {
+        return (RoundToInt(length / stepLength + 1) - 1) * stepLength / 2;
+    };
+    const double x = halfSpan(cover.xmax - cover.xmin, step.x);
+    const double y = halfSpan(cover.ymax - cover.ymin, step.y);
+    return {{centre.x - x, centre.y - y}, {centre.x + x, centre.y + y}};
+}
+
+/// Exact at whole quarter turns, where the rounding of π would move every point by a little.
+std::pair<double, double> CosineAndSine(double degrees) {
+    const double angle = std::remainder(degrees, 360);
+    if (angle == 0) return {1, 0};
+    if (angle == 90) return {0, 1};
+    if (angle == -90) return {0, -1};
+    if (std::abs(angle) == 180) return {-1, 0};
+    return {std::cos(ToRadians(degrees)), std::sin(ToRadians(degrees))};
+}
+
 /// `map` has increasing axes.
 spectre Resampled(const spectre& map, GridSteps step, double cosine, double sine) {
-    const bool wholeNumbers = step.x >= 1 && step.y >= 1;
     const Box bounds = BoundsOf(map);
-    Box cover = BoxAroundTurned(bounds, cosine, sine);
-    if (wholeNumbers) cover = {Rounded({cover.xmin, cover.ymin}), Rounded({cover.xmax, cover.ymax})};
-    const MapPosition centre = wholeNumbers ? Rounded(MiddleOf(cover)) : MiddleOf(cover);
+    const MapPosition centre = MiddleOf(bounds);
+    const Box cover = CentredOn(centre, BoxAroundTurned(bounds, centre, cosine, sine), step);
 
     const Interpolator2D valueAt(map);
     const auto sample = [&](spectrepoint& point, int, int, int) {
@@ -103,8 +120,7 @@ spectre Rotated(const spectre& map, double degrees) {
     }
     if (!std::isfinite(degrees)) throw OperationError(Concat("Cannot rotate by ", degrees, " degrees"));
 
-    const double cosine = std::cos(ToRadians(degrees));
-    const double sine = std::sin(ToRadians(degrees));
+    const auto [cosine, sine] = CosineAndSine(degrees);
     if (Axis::X(map).increasing() && Axis::Y(map).increasing()) return Resampled(map, step, cosine, sine);
     return Resampled(WithIncreasingAxes(map), step, cosine, sine);
 }

@@ -6,9 +6,8 @@
 
 namespace korvane {
 
-/// The map turned about its middle, from x toward y, on a grid of the same steps that holds all of it. Points
-/// that it does not cover are 0. Where both steps are 1 or more, the new bounds and the centre are whole
-/// numbers.
+/// The map turned about its middle, from x toward y, on a grid of the same steps that holds all of it and has
+/// the same middle. Points that it does not cover are 0. A turn by a quarter moves every point exactly.
 spectre Rotated(const spectre& map, double degrees);
 
 /// The points inside the box, on a grid of the same steps that starts at the box's lowest corner.
