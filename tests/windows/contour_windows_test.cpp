@@ -418,6 +418,50 @@ TEST_F(VolumeWindow, MakesSpectraOfTheVolume) {
     EXPECT_EQ(SizesText(volumes.Get("cube_e")), "3 × 4 × 2");
 }
 
+TEST_F(VolumeWindow, IntegrateAndExtractTakeThePlanesBetweenTheCorners) {
+    // z = 0.1 k, so that z[3] is 0.30000000000000004; the value 2^k tells which planes a sum holds.
+    spectre slab = Volume(2, 2, 10, [](int, int, int k) { return std::exp2(k); });
+    for (spectrepoint& point : slab.data()) point.z *= 0.1;
+    volumes.Store("slab", std::move(slab));
+    Pick(window, "ChoixSpectre3D", "slab");
+    const struct {
+        const char *p1, *p2;
+        std::vector<double> z;
+    } cases[] = {
+        {"0.35", "0.65", {0.4, 0.5, 0.6000000000000001}},
+        {"0.7", "0.3", {0.30000000000000004, 0.4, 0.5, 0.6000000000000001, 0.7000000000000001}},
+        {"-5", "0.05", {0}},
+        {"0.9", "0.9", {0.9}},
+    };
+    for (const auto& [p1, p2, z] : cases) {
+        Enter(window, "ltMinProj", p1);
+        Enter(window, "ltMaxProj", p2);
+        Click(window, "IntegrateButton");
+        Click(window, "Extract3Dbutton");
+        const spectre& box = volumes.Get("slab_e");
+        ASSERT_EQ(SizesText(box), SizesText(2, 2, static_cast<int>(z.size()))) << p1 << ' ' << p2;
+        std::vector<double> boxZ;
+        double sum = 0;
+        for (int k = 0; k < box.nz(); ++k) {
+            boxZ.push_back(box(1, 0, k).z);
+            sum += box(1, 0, k).value;
+        }
+        EXPECT_EQ(boxZ, z) << p1 << ' ' << p2;
+        EXPECT_EQ(maps.Get("ACUP")(1, 0).value, sum) << p1 << ' ' << p2;
+    }
+
+    volumes.DeleteByName("slab_e");
+    const spectre before = maps.Get("ACUP");
+    Enter(window, "ltMinProj", "0.31");
+    Enter(window, "ltMaxProj", "0.39");
+    Click(window, "IntegrateButton");
+    Click(window, "Extract3Dbutton");
+    EXPECT_THAT(dialogs.TakeMessages(), ElementsAre(StartsWith("No plane of z lies between 0.31 and 0.39"),
+                                                    StartsWith("No plane of z lies between 0.31 and 0.39")));
+    EXPECT_TRUE(maps.Get("ACUP") == before);
+    EXPECT_FALSE(volumes.Find("slab_e"));
+}
+
 TEST_F(VolumeWindow, ItsControlsChangeThePlotThatItExports) {
     Click(window, "Button2");
     QImage before = PictureOf("PaintBox4D");
