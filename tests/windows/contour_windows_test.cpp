@@ -202,6 +202,23 @@ TEST_F(ContourWindow, AShiftDragStoresACrossSectionAndTheRulerMeasuresIt) {
     EXPECT_NEAR(box.ReadOut().section("d = ", 1).toDouble(), 8, 0.1);
 }
 
+TEST_F(ContourWindow, ACircularCutReadsAMapWhoseYFalls) {
+    // Numbered() holds 10 i + j at x = 100 + 2 i and y = 9 - j, which is 5 x - y - 491: linear, so exact.
+    Show("map", Numbered());
+    Enter(window, "Xcen", "108");
+    Enter(window, "Ycen", "4.5");
+    Enter(window, "CircularCutBox", "3");
+    Click(window, "CircularCutButton");
+    const spectre& cut = curves.Get("CC");
+    ASSERT_EQ(cut.nx(), 360);
+    for (const int degrees : {0, 45, 90, 200, 359}) {
+        const double angle = degrees * M_PI / 180;
+        EXPECT_NEAR(cut(degrees).value, 5 * (108 + 3 * std::cos(angle)) - (4.5 + 3 * std::sin(angle)) - 491,
+                    1e-12)
+            << degrees;
+    }
+}
+
 TEST_F(ContourWindow, ExtractsTheSelectionOnGridLines) {
     Show("map", Numbered());
     ClickAt({102.5, 1.5});
