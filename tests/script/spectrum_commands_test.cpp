@@ -78,7 +78,7 @@ TEST_F(Commands, CurvesFromCurvesAndImages) {
         {"Smooth1D[peak,3", {0, 1, 2, 3, 4, 5, 6, 7}, {1e30, 1e30 / 3, 2, NAN, NAN, NAN, 5, 6}},
         {"resize1D[A,-0.1,0.5", {-0.1, 0, 0.1, 0.2, 0.3, 0.4, 0.5}, {0, 1, 2, 4, 8, 16, 0}},
         {"resize1D[A,0.3,0.5", {0.3, 0.4, 0.5}, {8, 16, 0}},
-        {"extract1D[A,0.3,0.5", {0.3, 0.4, 0.5}, {8, 16, 0}},
+        {"extract1D[A,0.3,0.5", {0.3, 0.4}, {8, 16}},
         {"resample1D[A,0.16", {0, 0.16}, {1.6, 0.4 + 3 + 1.6}},
         {"Resample[A,0.15", {0, 0.15, 0.3, 0.45}, {1, 3, 8, 16}},
         {"Raboutage[A,B,0.2", {0, 0.1, 0.2, 0.3, 0.4, 0.5}, {1, 2, 4, 20, 30, 40}},
@@ -95,6 +95,44 @@ TEST_F(Commands, CurvesFromCurvesAndImages) {
         EXPECT_THAT(XOf(curves.Get("R")), Near(x)) << call;
         EXPECT_THAT(ValuesOf(curves.Get("R")), Near(values)) << call;
     }
+}
+
+TEST_F(Commands, ExtractingACurveKeepsItsOwnPointsInTheRange) {
+    // x = 0.1 i, which puts x[3] at 0.30000000000000004, and the value 10 + i. F runs the other way.
+    Numbers x;
+    Numbers values;
+    for (int i = 0; i <= 10; ++i) {
+        x.push_back(0.1 * i);
+        values.push_back(10 + i);
+    }
+    curves.Store("A", Curve(values, x));
+    curves.Store("F", Curve({values.rbegin(), values.rend()}, {x.rbegin(), x.rend()}));
+    curves.Store("one", Curve({7}, {2}));
+    const struct {
+        const char* arguments;
+        std::vector<int> points;  ///< of A
+    } cases[] = {
+        {"A,0.25,0.8", {3, 4, 5, 6, 7, 8}},
+        {"A,0.3,1.25", {3, 4, 5, 6, 7, 8, 9, 10}},
+        {"A,0.8,0.25", {3, 4, 5, 6, 7, 8}},
+        {"F,0.25,0.8", {8, 7, 6, 5, 4, 3}},
+        {"A,-1,0", {0}},
+        {"A,1,1", {10}},
+    };
+    for (const auto& [arguments, points] : cases) {
+        Do(Concat("extract1D[", arguments, ",\"R\"]"));
+        Numbers pointX;
+        Numbers pointValues;
+        for (const int i : points) {
+            pointX.push_back(x[i]);
+            pointValues.push_back(values[i]);
+        }
+        EXPECT_EQ(XOf(curves.Get("R")), pointX) << arguments;
+        EXPECT_EQ(ValuesOf(curves.Get("R")), pointValues) << arguments;
+    }
+    Do("extract1D[one,1,3,\"R\"]");
+    EXPECT_EQ(curves.Get("R")(0), (spectrepoint{.mon = 1, .x = 2, .value = 7}));
+    EXPECT_EQ(curves.Get("R").nx(), 1);
 }
 
 TEST_F(Commands, SmoothingAnImageIsTheMeanOverASquare) {

@@ -41,7 +41,7 @@ struct PlaneSpan {
 
 /// The planes whose coordinate lies between two bounds. Throws OperationError when there is none.
 PlaneSpan PlanesBetween(const Axis& axis, int axisNumber, double bound1, double bound2) {
-    const ValueRange range = PlaneRange(axis, bound1, bound2);
+    const ValueRange range = RangeOnGrid(bound1, bound2, axis.first(), axis.last(), axis.size());
     PlaneSpan span{axis.size(), -1};
     for (int rank = 0; rank < axis.size(); ++rank) {
         const double coordinate = axis[IndexOfRank(axis, rank)];

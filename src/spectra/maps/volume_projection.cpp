@@ -12,11 +12,6 @@ constexpr double spectrepoint::*kCoordinate[] = {&spectrepoint::x, &spectrepoint
 /// How far above the layer before it a layer's range starts.
 constexpr double kLayerGap = 0.01;
 
-Axis AxisOf(const spectre& volume, int axis) {
-    if (axis == 0) return Axis::X(volume);
-    return axis == 1 ? Axis::Y(volume) : Axis::Z(volume);
-}
-
 }  // namespace
 
 int ThirdAxis(int abscissa, int ordinate) {
@@ -24,19 +19,15 @@ int ThirdAxis(int abscissa, int ordinate) {
     return 3 - abscissa - ordinate;
 }
 
-ValueRange PlaneRange(const Axis& axis, double bound1, double bound2) {
-    if (std::isnan(bound1) || std::isnan(bound2)) return {NAN, NAN};
-    const double slack =
-        axis.size() < 2 ? 0 : kGridTolerance * std::abs(axis.last() - axis.first()) / (axis.size() - 1);
-    return {MinOf(bound1, bound2) - slack, MaxOf(bound1, bound2) + slack};
-}
-
 spectre ProjectVolume(const spectre& volume, int abscissa, int ordinate,
                       const std::array<ValueRange, 3>& ranges) {
     const int summed = ThirdAxis(abscissa, ordinate);
     RequirePoints(volume);
     const int size = std::array{volume.nx(), volume.ny(), volume.nz()}[summed];
-    const ValueRange range = PlaneRange(AxisOf(volume, summed), ranges[summed].min, ranges[summed].max);
+    const spectrepoint& first = volume(0, 0, 0);
+    const spectrepoint& last = volume(volume.nx() - 1, volume.ny() - 1, volume.nz() - 1);
+    const ValueRange range = RangeOnGrid(ranges[summed].min, ranges[summed].max, first.*kCoordinate[summed],
+                                         last.*kCoordinate[summed], size);
 
     const auto sum = [&](std::array<int, 3> index) {
         double total = 0;

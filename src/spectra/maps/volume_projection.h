@@ -3,17 +3,12 @@
 
 #include <array>
 
-#include "spectra/axis.h"
 #include "spectra/points.h"
 
 namespace korvane {
 
 /// The axis that is neither of two. Throws OperationError when they are the same.
 int ThirdAxis(int abscissa, int ordinate);
-
-/// The coordinates between two bounds, whichever is the higher, widened by a share of the axis's step so that
-/// a bound typed as 0.3 takes the plane at 0.30000000000000004. A NaN bound gives a range that holds nothing.
-ValueRange PlaneRange(const Axis& axis, double bound1, double bound2);
 
 /// The map whose x and y are the volume's axes `abscissa` and `ordinate`, with the volume's monitor. Each
 /// value is `valueAt(index)`, where `index` holds the point's indices along the two axes and 0 along the

@@ -45,23 +45,20 @@ spectre OnRange(const spectre& curve, double first, double last) {
     return moved;
 }
 
-spectre ExtractedRange(const spectre& curve, double xmin, double xmax) {
-    const double step = std::abs(StepOf(curve));
-    spectre piece = CurveOnAxis({xmin, step, PointCount((xmax - xmin) / step + 1)}, [](double) { return 0; });
-    const double slack = kGridTolerance * step;
-    int taken = 0;
+spectre ExtractedRange(const spectre& curve, double bound1, double bound2) {
+    RequirePoints(curve);
+    const ValueRange range = RangeOnGrid(bound1, bound2, curve(0).x, LastX(curve), curve.nx());
+    std::vector<int> inside;
     for (int i = 0; i < curve.nx(); ++i) {
-        const spectrepoint& point = curve(i);
-        const int index = RoundToInt((point.x - xmin) / step);
-        if (point.x < xmin - slack || point.x > xmax + slack || !piece.Contains(index)) continue;
-        piece(index).x = point.x;
-        piece(index).value = point.value;
-        ++taken;
+        if (range.min <= curve(i).x && curve(i).x <= range.max) inside.push_back(i);
     }
-    if (taken == 0) {
-        throw OperationError(Concat("No point of \"", curve.name, "\" lies between x = ", xmin, " and ", xmax,
-                                    ": it runs from ", curve(0).x, " to ", LastX(curve)));
+    if (inside.empty()) {
+        throw OperationError(Concat("No point of \"", curve.name, "\" lies between x = ", bound1, " and ",
+                                    bound2, ": it runs from ", curve(0).x, " to ", LastX(curve)));
     }
+    spectre piece = CurveOf(
+        static_cast<int>(inside.size()), [&](int i) { return curve(inside[i]).x; },
+        [&](int i) { return curve(inside[i]).value; });
     piece.typX = curve.typX;
     return piece;
 }

@@ -10,9 +10,9 @@ namespace korvane {
 /// beyond the curve.
 spectre OnRange(const spectre& curve, double first, double last);
 
-/// The points from xmin to xmax, on a grid of the same step that starts at xmin. Throws OperationError when
-/// no point lies there.
-spectre ExtractedRange(const spectre& curve, double xmin, double xmax);
+/// The points whose x lies between the bounds, ends included, whichever is the higher: each with its x and
+/// value, in the curve's order. Throws OperationError when no point lies there.
+spectre ExtractedRange(const spectre& curve, double bound1, double bound2);
 
 /// The contents of bins of that width, counted in points of the curve: wider bins hold more. x must increase.
 spectre Rebinned(const spectre& curve, double step);
