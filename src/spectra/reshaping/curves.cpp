@@ -67,13 +67,18 @@ spectre Rebinned(const spectre& curve, double step) {
     const double sourceStep = StepOf(curve);
     if (sourceStep < 0)
         throw OperationError(Concat('"', curve.name, "\" cannot be rebinned: its x decreases"));
-    const UniformAxis centres{curve(0).x, step, PointCount((LastX(curve) - curve(0).x) / step)};
+    // As many bins as the last point needs to fall in one. A point on the edge of two belongs to the lower.
+    const double lastBin = std::ceil((LastX(curve) - curve(0).x) / step - 0.5 - kGridTolerance);
+    const UniformAxis centres{curve(0).x, step, PointCount(lastBin + 1)};
+    // The last bin may reach past the curve, whose last point stands for half a step beyond it. The bin holds
+    // what the curve covers, and no value made up further out.
+    const double end = LastX(curve) + sourceStep / 2;
     spectre bins = CurveOnAxis(centres, [](double) { return 0; });
     int k = 0;
     for (spectrepoint& bin : bins.data()) {
         const double low = bin.x - step / 2;
         while (k + 1 < curve.nx() && curve(k).x <= low) ++k;
-        bin.value = BinContent(curve, sourceStep, k, low, bin.x + step / 2);
+        bin.value = BinContent(curve, sourceStep, k, low, MinOf(bin.x + step / 2, end));
     }
     bins.typX = curve.typX;
     bins.typY = "raw";
@@ -89,7 +94,7 @@ spectre Spliced(const spectre& low, const spectre& high, double splice) {
     int lowCount = 0;
     while (lowCount < WidthOf(low) && low(lowCount).x <= splice) ++lowCount;
     int highStart = 1;
-    while (highStart < WidthOf(high) && high(highStart).x < splice) ++highStart;
+    while (highStart < WidthOf(high) && high(highStart).x <= splice) ++highStart;
     const int highCount = std::max(WidthOf(high) - 1 - highStart, 0);
 
     const auto source = [&](int i) { return i < lowCount ? low(i) : high(highStart + i - lowCount); };
