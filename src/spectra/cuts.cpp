@@ -4,7 +4,7 @@
 #include "base/error.h"
 #include "base/parallel.h"
 #include "base/text.h"
-#include "spectra/interpolation.h"
+#include "spectra/maps/map_operations.h"
 
 namespace korvane {
 namespace {
@@ -114,7 +114,7 @@ double SumAll(const spectre& spectrum) {
 }
 
 spectre CircularProfile(const spectre& image, double xc, double yc, double r) {
-    const Interpolator2D valueAt(image);
+    const MapSampler valueAt(image);
     spectre profile = CurveFor(image, kDegreesInTurn);
     for (spectrepoint& point : profile.data()) {
         const double angle = ToRadians(point.x);

@@ -22,7 +22,8 @@ double SumInRange(const spectre& curve, double xmin, double xmax);
 double SumInBox(const spectre& image, double xmin, double ymin, double xmax, double ymax);
 double SumAll(const spectre& spectrum);
 
-/// An image's values on a circle, interpolated at each whole degree from the x axis.
+/// An image's values on a circle, interpolated at each whole degree from the x axis, whichever way the axes
+/// run. Throws OperationError for an image that does not extend along both x and y.
 spectre CircularProfile(const spectre& image, double xc, double yc, double r);
 
 }  // namespace korvane

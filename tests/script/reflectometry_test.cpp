@@ -5,6 +5,7 @@
 namespace korvane {
 namespace {
 
+using testing::ElementsAre;
 using Reflectometry = SequenceTest;
 
 constexpr double kDegree = M_PI / 180;
@@ -49,16 +50,20 @@ TEST_F(Reflectometry, EachRemapFindsTheSameNeutron) {
         {"RemapTOFtoPiPf", kIn, tof, p, "au", true},
         {"RemapTOFtoPmPp", kIn, tof, PmPp(p), "au", true},
     };
-    // The values of these two maps are their own x and their own y.
+    // The values of these maps are their own x and their own y. The axes of the last two fall.
     images.Store("U", Image(2, 2, [](int i, int) { return 20 * i - 10; }));
     images.Store("V", Image(2, 2, [](int, int j) { return 20 * j - 10; }));
+    images.Store("fallingU", Image(2, 2, [](int i, int) { return 10 - 20 * i; }));
+    images.Store("fallingV", Image(2, 2, [](int, int j) { return 10 - 20 * j; }));
     Do("setX2D[U,-10,20]\nsetY2D[U,-10,20]\nsetX2D[V,-10,20]\nsetY2D[V,-10,20]");
+    Do("setX2D[fallingU,10,-20]\nsetY2D[fallingU,10,-20]\nsetX2D[fallingV,10,-20]\nsetY2D[fallingV,10,-20]");
     for (const auto& [command, setting, source, result, type, horizon, tolerance] : cases) {
-        for (const auto& [map, expected] : {std::pair{"U", source.x}, {"V", source.y}}) {
+        for (const auto& [map, expected] :
+             {std::pair{"U", source.x}, {"V", source.y}, {"fallingU", source.x}, {"fallingV", source.y}}) {
             images.DeleteByName("R_AH");
             Do(Concat(command, '[', map, ',', setting, ',', result.x, ",1,", result.x, ',', result.y, ",1,",
                       result.y, ",\"R\"]"));
-            EXPECT_THAT(ValuesOf(images.Get("R")), Near({expected}, tolerance)) << command;
+            EXPECT_THAT(ValuesOf(images.Get("R")), Near({expected}, tolerance)) << command << ' ' << map;
             EXPECT_EQ(images.Get("R").typY, type) << command;
             EXPECT_EQ(images.Find("R_AH") != nullptr, horizon) << command;
         }
@@ -73,6 +78,24 @@ TEST_F(Reflectometry, EachRemapFindsTheSameNeutron) {
     };
     EXPECT_THAT(ends("R"), Near({wavelength, wavelength, 0}));
     EXPECT_THAT(ends("R_AH"), Near({0, wavelength, 0}));
+}
+
+TEST_F(Reflectometry, ASourceOfOneRowOrColumnIsRefused) {
+    // A TOF map at one exit angle, and a scan of the exit angle at one wavelength.
+    images.Store("row", Image(5, 1, [](int i, int) { return i + 1; }));
+    images.Store("column", Image(1, 5, [](int, int j) { return j + 1; }));
+    Do("setX2D[row,4,1]\nsetY2D[row,0.7,1]\nsetX2D[column,5,1]\nsetY2D[column,0.5,0.1]");
+    for (const char* command :
+         {"RemapTiTftoQxQz", "RemapQxQztoTiTf", "RemapQxQztoPiPf", "RemapQxQztoPmPp", "RemapQxQztoTOF",
+          "RemapTiTftoPmPp", "RemapTOFtoQxQz", "RemapTOFtoPiPf", "RemapTOFtoPmPp"}) {
+        for (const char* map : {"row", "column"}) {
+            EXPECT_THAT(
+                Run(Concat(command, '[', map, ",1.2,0,0.01,0.1,0,0.01,0.1,\"R\"]")),
+                ElementsAre(Concat("!! ", command, " : \"", map,
+                                   "\" cannot be interpolated: it does not extend along both x and y")));
+            EXPECT_FALSE(images.Find("R") || images.Find("R_AH")) << command;
+        }
+    }
 }
 
 TEST_F(Reflectometry, AMapComesBackFromQ) {

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <numeric>
 #include <utility>
 
 #include "sequence_test.h"
@@ -78,8 +79,8 @@ TEST_F(Commands, CurvesFromCurvesAndImages) {
         {"Smooth1D[peak,3", {0, 1, 2, 3, 4, 5, 6, 7}, {1e30, 1e30 / 3, 2, NAN, NAN, NAN, 5, 6}},
         {"resize1D[A,-0.1,0.5", {-0.1, 0, 0.1, 0.2, 0.3, 0.4, 0.5}, {0, 1, 2, 4, 8, 16, 0}},
         {"resize1D[A,0.3,0.5", {0.3, 0.4, 0.5}, {8, 16, 0}},
-        {"extract1D[A,0.3,0.5", {0.3, 0.4, 0.5}, {8, 16, 0}},
-        {"resample1D[A,0.16", {0, 0.16}, {1.6, 0.4 + 3 + 1.6}},
+        {"extract1D[A,0.3,0.5", {0.3, 0.4}, {8, 16}},
+        {"resample1D[A,0.16", {0, 0.16, 0.32}, {1.6, 0.4 + 3 + 1.6, 4.8 + 8}},
         {"Resample[A,0.15", {0, 0.15, 0.3, 0.45}, {1, 3, 8, 16}},
         {"Raboutage[A,B,0.2", {0, 0.1, 0.2, 0.3, 0.4, 0.5}, {1, 2, 4, 20, 30, 40}},
         {"Raboutage[A,B,9", {0, 0.1, 0.2, 0.3, 0.4}, {1, 2, 4, 8, 16}},
@@ -94,6 +95,111 @@ TEST_F(Commands, CurvesFromCurvesAndImages) {
         Do(call + ",\"R\"]");
         EXPECT_THAT(XOf(curves.Get("R")), Near(x)) << call;
         EXPECT_THAT(ValuesOf(curves.Get("R")), Near(values)) << call;
+    }
+}
+
+TEST_F(Commands, ExtractingACurveKeepsItsOwnPointsInTheRange) {
+    // x = 0.1 i, which puts x[3] at 0.30000000000000004, and the value 10 + i. F runs the other way.
+    Numbers x;
+    Numbers values;
+    for (int i = 0; i <= 10; ++i) {
+        x.push_back(0.1 * i);
+        values.push_back(10 + i);
+    }
+    curves.Store("A", Curve(values, x));
+    curves.Store("F", Curve({values.rbegin(), values.rend()}, {x.rbegin(), x.rend()}));
+    curves.Store("one", Curve({7}, {2}));
+    const struct {
+        const char* arguments;
+        std::vector<int> points;  ///< of A
+    } cases[] = {
+        {"A,0.25,0.8", {3, 4, 5, 6, 7, 8}},
+        {"A,0.3,1.25", {3, 4, 5, 6, 7, 8, 9, 10}},
+        {"A,0.8,0.25", {3, 4, 5, 6, 7, 8}},
+        {"F,0.25,0.8", {8, 7, 6, 5, 4, 3}},
+        {"A,-1,0", {0}},
+        {"A,1,1", {10}},
+    };
+    for (const auto& [arguments, points] : cases) {
+        Do(Concat("extract1D[", arguments, ",\"R\"]"));
+        Numbers pointX;
+        Numbers pointValues;
+        for (const int i : points) {
+            pointX.push_back(x[i]);
+            pointValues.push_back(values[i]);
+        }
+        EXPECT_EQ(XOf(curves.Get("R")), pointX) << arguments;
+        EXPECT_EQ(ValuesOf(curves.Get("R")), pointValues) << arguments;
+    }
+    Do("extract1D[one,1,3,\"R\"]");
+    EXPECT_EQ(curves.Get("R")(0), (spectrepoint{.mon = 1, .x = 2, .value = 7}));
+    EXPECT_EQ(curves.Get("R").nx(), 1);
+}
+
+TEST_F(Commands, RebinningPutsEveryPointInABin) {
+    // 1, 2, 4 ... 512 at x = 0 ... 9. Worked by hand: a bin whose edges lie on points holds twice the value
+    // at its middle; one whose edges lie halfway between points holds their sum, the last up to the half step
+    // beyond the curve's end.
+    Numbers doubling;
+    for (int i = 0; i < 10; ++i) doubling.push_back(std::exp2(i));
+    curves.Store("A", Curve(doubling));
+    Numbers halfSteps;
+    Numbers halves;
+    for (int i = 0; i < 19; ++i) {
+        halfSteps.push_back(0.5 * i);
+        halves.push_back(0.5 * doubling[(i + 1) / 2]);
+    }
+    const struct {
+        const char* step;
+        Numbers x;
+        Numbers values;
+    } cases[] = {
+        {"1", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, doubling},
+        {"2", {0, 2, 4, 6, 8}, {2, 8, 32, 128, 512}},
+        {"0.5", halfSteps, halves},
+        {"3", {0, 3, 6, 9}, {1.5 + 1.5 + 1, 4 + 8 + 16, 32 + 64 + 128, 256 + 512}},
+    };
+    for (const auto& [step, x, values] : cases) {
+        Do(Concat("resample1D[A,", step, ",\"R\"]"));
+        EXPECT_EQ(XOf(curves.Get("R")), x) << step;
+        EXPECT_EQ(ValuesOf(curves.Get("R")), values) << step;
+    }
+}
+
+TEST_F(Commands, SplicingTakesThePointsOfBBeyondTheSplice) {
+    // A holds x at x = 0 ... 9. B holds 100 + x at x = 2 ... 12, or 5 ... 20; its first and last never count.
+    Numbers x(10);
+    std::iota(x.begin(), x.end(), 0);
+    curves.Store("A", Curve(x, x));
+    const auto from = [](int first, int last) {
+        Numbers values;
+        for (int i = first; i <= last; ++i) values.push_back(i);
+        return values;
+    };
+    const auto plus100 = [](Numbers values) {
+        for (double& value : values) value += 100;
+        return values;
+    };
+    curves.Store("B", Curve(plus100(from(2, 12)), from(2, 12)));
+    curves.Store("C", Curve(plus100(from(5, 20)), from(5, 20)));
+    const struct {
+        const char* arguments;
+        Numbers low;
+        Numbers high;
+    } cases[] = {
+        {"A,B,5", from(0, 5), from(6, 11)},
+        {"A,B,5.5", from(0, 5), from(6, 11)},
+        {"A,C,5", from(0, 5), from(6, 19)},
+        {"A,B,-1", {}, from(3, 11)},
+    };
+    for (const auto& [arguments, low, high] : cases) {
+        Do(Concat("Raboutage[", arguments, ",\"R\"]"));
+        Numbers spliced = low;
+        spliced.insert(spliced.end(), high.begin(), high.end());
+        Numbers values = low;
+        for (const double at : high) values.push_back(100 + at);
+        EXPECT_EQ(XOf(curves.Get("R")), spliced) << arguments;
+        EXPECT_EQ(ValuesOf(curves.Get("R")), values) << arguments;
     }
 }
 

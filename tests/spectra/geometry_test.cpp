@@ -112,6 +112,29 @@ TEST(Cuts, ProjectionsAndSumsIncludeTheirBounds) {
     EXPECT_NEAR(profile(90).value, 12.5, 1e-12);
 }
 
+TEST(Cuts, ACircularProfileReadsAMapWhoseAxesFall) {
+    // 3 + 2 x - 5 y is linear, so the interpolation is exact wherever the circle lies on the map.
+    const auto plane = [](double x, double y) { return 3 + 2 * x - 5 * y; };
+    for (const auto& [xStep, yStep] : {std::pair{0.5, 0.5}, {-0.5, -0.5}, {-0.5, 0.5}, {0.5, -0.5}}) {
+        spectre image(9, 7);
+        ForEachPoint(image, [&](spectrepoint& point, int i, int j, int) {
+            point.x = -2 * std::copysign(1, xStep) + i * xStep;
+            point.y = -1.5 * std::copysign(1, yStep) + j * yStep;
+            point.value = plane(point.x, point.y);
+        });
+        const spectre profile = CircularProfile(image, 0.25, -0.5, 0.75);
+        ASSERT_EQ(profile.nx(), 360);
+        for (int degrees = 0; degrees < 360; ++degrees) {
+            const double angle = degrees * M_PI / 180;
+            EXPECT_NEAR(profile(degrees).value,
+                        plane(0.25 + 0.75 * std::cos(angle), -0.5 + 0.75 * std::sin(angle)), 1e-12)
+                << xStep << ' ' << yStep << ' ' << degrees;
+        }
+    }
+    EXPECT_THROW(CircularProfile(Ramp(3, 1), 3, 0, 1), OperationError);
+    EXPECT_THROW(CircularProfile(spectre(0, 3), 0, 0, 1), OperationError);
+}
+
 TEST(RadialAverage, AveragesCountedPointsAndGivesEmptyRingsTheirRadius) {
     spectre image = Image(5, 5, [](int i, int j) { return (i - 2) * (i - 2) + (j - 2) * (j - 2); });
     image(2, 1).mon = 0;

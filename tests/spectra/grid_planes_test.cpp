@@ -54,14 +54,69 @@ TEST(GridPlanes, ASelectionSnapsOutwardAndStaysInTheGrid) {
     EXPECT_THAT(SnappedBox(Numbered(), {-5, NAN}, {1e300, 4}), FieldsAre(0, 7 * 0.1, 0, 4));
 }
 
-TEST(GridPlanes, ExtractsBetweenThePlanesBelowTwoCorners) {
+TEST(GridPlanes, IntegrateAndExtractTakeThePlanesBetweenTwoCorners) {
+    // Along one axis of Numbered(), the corners span the others whole. x = 0.1 i puts x[3] at
+    // 0.30000000000000004, y = 4 - j falls. Each sum is that of 100 i + 10 j + k at the map's point (1, 1).
+    const struct {
+        int axis;
+        double from, to;
+        std::vector<double> planes;
+        double sum;
+    } cases[] = {
+        {0, 0.35, 0.65, {0.4, 0.5, 0.6000000000000001}, 400 + 500 + 600 + 3 * 11},
+        {0, 0.3, 0.29, {0.30000000000000004}, 311},
+        {0, 0.7, 9, {0.7000000000000001}, 711},
+        {1, 2.5, 0.5, {1, 2}, 2 * 101 + 30 + 20},
+        {1, -7, 1, {0, 1}, 2 * 101 + 40 + 30},
+        {2, 4.5, 9, {5}, 115},
+        {2, 1, 1, {1}, 111},
+    };
+    for (const auto& [axis, from, to, planes, sum] : cases) {
+        Point3D corner1{-1e9, -1e9, -1e9};
+        Point3D corner2{1e9, 1e9, 1e9};
+        corner1[axis] = from;
+        corner2[axis] = to;
+        const int abscissa = axis == 0 ? 1 : 0;
+        const int ordinate = axis == 2 ? 1 : 2;
+        EXPECT_EQ(IntegratedVolume(Numbered(), abscissa, ordinate, corner1, corner2)(1, 1).value, sum)
+            << from;
+
+        const spectre piece = ExtractedVolume(Numbered(), corner1, corner2);
+        std::array sizes{8, 5, 6};
+        sizes[axis] = static_cast<int>(planes.size());
+        ASSERT_EQ(SizesText(piece), SizesText(sizes[0], sizes[1], sizes[2])) << from;
+        std::vector<double> along;
+        for (std::array<int, 3> index{}; index[axis] < sizes[axis]; ++index[axis])
+            along.push_back(piece(index[0], index[1], index[2]).*
+                            std::array{&spectrepoint::x, &spectrepoint::y, &spectrepoint::z}[axis]);
+        EXPECT_EQ(along, planes) << from;
+    }
+
     const spectre piece = ExtractedVolume(Numbered(), {0.3, 1.9, 99}, {0.29, 0, 5});
-    EXPECT_EQ(SizesText(piece), SizesText(2, 2, 1));
-    EXPECT_THAT(ValuesOf(piece), ElementsAre(245, 235, 345, 335));
-    EXPECT_EQ(piece(0, 1), (spectrepoint{1, 0.2, 1, 5, 235}));
+    EXPECT_THAT(ValuesOf(piece), ElementsAre(345, 335));
+    EXPECT_EQ(piece(0, 1), (spectrepoint{1, 0.30000000000000004, 1, 5, 335}));
     EXPECT_EQ(piece.typZ, "lambda");
     EXPECT_EQ(ExtractedVolume(spectre(1), {3, 3, 3}, {0, 0, 0}).size(), 1);
     EXPECT_THAT([] { ExtractedVolume(spectre(0, 2, 2), {}, {}); }, FailsWith("no points"));
+}
+
+TEST(GridPlanes, NoPlaneBetweenTheCornersIsAnError) {
+    const struct {
+        int axis;
+        Point3D corner1, corner2;
+        const char* problem;
+    } cases[] = {
+        {0, {0.31, 0, 0}, {0.39, 9, 9}, "No plane of x lies between 0.31 and 0.39"},
+        {1, {0, 2.8, 0}, {9, 2.2, 9}, "No plane of y lies between 2.8 and 2.2"},
+        {2, {0, 0, 6}, {9, 9, 1e300}, "No plane of z lies between 6 and 1E300"},
+        {2, {0, 0, NAN}, {9, 9, 5}, "No plane of z lies between NAN and 5"},
+    };
+    for (const auto& [axis, corner1, corner2, problem] : cases) {
+        EXPECT_THAT([&] { ExtractedVolume(Numbered(), corner1, corner2); }, FailsWith(problem));
+        EXPECT_THAT([&] { IntegratedVolume(Numbered(), (axis + 1) % 3, (axis + 2) % 3, corner1, corner2); },
+                    FailsWith(problem));
+    }
+    EXPECT_THAT([] { IntegratedVolume(Numbered(), 2, 2, {}, {}); }, FailsWith("two different axes"));
 }
 
 TEST(GridPlanes, ASliceIsTheNearestPlane) {

@@ -204,7 +204,7 @@ TEST(VolumeProjection, TakesThePlanesThatAnExtractedBoxTakes) {
     const spectre box = ExtractedVolume(volume, {0, 0, 0.3}, {0, 0, 0.7});
     EXPECT_THAT(ValuesOf(box), ElementsAre(8, 16, 32, 64, 128));
     EXPECT_EQ(sum(0, 0).value, 8 + 16 + 32 + 64 + 128);
-    EXPECT_EQ(ProjectVolume(volume, 0, 1, {{{0, 0}, {0, 0}, {0.7, 0.3}}})(0, 0).value, 0);
+    EXPECT_EQ(ProjectVolume(volume, 0, 1, {{{0, 0}, {0, 0}, {0.7, 0.3}}})(0, 0).value, sum(0, 0).value);
 }
 
 TEST(VolumeProjection, ALayersRangeHoldsThatLayerAlone) {

@@ -202,6 +202,23 @@ TEST_F(ContourWindow, AShiftDragStoresACrossSectionAndTheRulerMeasuresIt) {
     EXPECT_NEAR(box.ReadOut().section("d = ", 1).toDouble(), 8, 0.1);
 }
 
+TEST_F(ContourWindow, ACircularCutReadsAMapWhoseYFalls) {
+    // Numbered() holds 10 i + j at x = 100 + 2 i and y = 9 - j, which is 5 x - y - 491: linear, so exact.
+    Show("map", Numbered());
+    Enter(window, "Xcen", "108");
+    Enter(window, "Ycen", "4.5");
+    Enter(window, "CircularCutBox", "3");
+    Click(window, "CircularCutButton");
+    const spectre& cut = curves.Get("CC");
+    ASSERT_EQ(cut.nx(), 360);
+    for (const int degrees : {0, 45, 90, 200, 359}) {
+        const double angle = degrees * M_PI / 180;
+        EXPECT_NEAR(cut(degrees).value, 5 * (108 + 3 * std::cos(angle)) - (4.5 + 3 * std::sin(angle)) - 491,
+                    1e-12)
+            << degrees;
+    }
+}
+
 TEST_F(ContourWindow, ExtractsTheSelectionOnGridLines) {
     Show("map", Numbered());
     ClickAt({102.5, 1.5});
@@ -416,6 +433,50 @@ TEST_F(VolumeWindow, MakesSpectraOfTheVolume) {
     EXPECT_EQ(maps.Get("cube_p")(3, 2).value, 233);
     Click(window, "Extract3Dbutton");
     EXPECT_EQ(SizesText(volumes.Get("cube_e")), "3 × 4 × 2");
+}
+
+TEST_F(VolumeWindow, IntegrateAndExtractTakeThePlanesBetweenTheCorners) {
+    // z = 0.1 k, so that z[3] is 0.30000000000000004; the value 2^k tells which planes a sum holds.
+    spectre slab = Volume(2, 2, 10, [](int, int, int k) { return std::exp2(k); });
+    for (spectrepoint& point : slab.data()) point.z *= 0.1;
+    volumes.Store("slab", std::move(slab));
+    Pick(window, "ChoixSpectre3D", "slab");
+    const struct {
+        const char *p1, *p2;
+        std::vector<double> z;
+    } cases[] = {
+        {"0.35", "0.65", {0.4, 0.5, 0.6000000000000001}},
+        {"0.7", "0.3", {0.30000000000000004, 0.4, 0.5, 0.6000000000000001, 0.7000000000000001}},
+        {"-5", "0.05", {0}},
+        {"0.9", "0.9", {0.9}},
+    };
+    for (const auto& [p1, p2, z] : cases) {
+        Enter(window, "ltMinProj", p1);
+        Enter(window, "ltMaxProj", p2);
+        Click(window, "IntegrateButton");
+        Click(window, "Extract3Dbutton");
+        const spectre& box = volumes.Get("slab_e");
+        ASSERT_EQ(SizesText(box), SizesText(2, 2, static_cast<int>(z.size()))) << p1 << ' ' << p2;
+        std::vector<double> boxZ;
+        double sum = 0;
+        for (int k = 0; k < box.nz(); ++k) {
+            boxZ.push_back(box(1, 0, k).z);
+            sum += box(1, 0, k).value;
+        }
+        EXPECT_EQ(boxZ, z) << p1 << ' ' << p2;
+        EXPECT_EQ(maps.Get("ACUP")(1, 0).value, sum) << p1 << ' ' << p2;
+    }
+
+    volumes.DeleteByName("slab_e");
+    const spectre before = maps.Get("ACUP");
+    Enter(window, "ltMinProj", "0.31");
+    Enter(window, "ltMaxProj", "0.39");
+    Click(window, "IntegrateButton");
+    Click(window, "Extract3Dbutton");
+    EXPECT_THAT(dialogs.TakeMessages(), ElementsAre(StartsWith("No plane of z lies between 0.31 and 0.39"),
+                                                    StartsWith("No plane of z lies between 0.31 and 0.39")));
+    EXPECT_TRUE(maps.Get("ACUP") == before);
+    EXPECT_FALSE(volumes.Find("slab_e"));
 }
 
 TEST_F(VolumeWindow, ItsControlsChangeThePlotThatItExports) {

@@ -31,6 +31,29 @@ double SnappedDown(const Axis& axis, double coordinate, int further = 0) {
     return axis[IndexOfRank(axis, ClampedRank(axis, coordinate, further))];
 }
 
+constexpr char kAxisNames[] = {'x', 'y', 'z'};
+
+/// The planes of an axis, by their numbers counted from the lowest.
+struct PlaneSpan {
+    int lowest;
+    int highest;
+};
+
+/// The planes whose coordinate lies between two bounds. Throws OperationError when there is none.
+PlaneSpan PlanesBetween(const Axis& axis, int axisNumber, double bound1, double bound2) {
+    const ValueRange range = RangeOnGrid(bound1, bound2, axis.first(), axis.last(), axis.size());
+    PlaneSpan span{axis.size(), -1};
+    for (int rank = 0; rank < axis.size(); ++rank) {
+        const double coordinate = axis[IndexOfRank(axis, rank)];
+        if (range.min <= coordinate && coordinate <= range.max) span = {std::min(span.lowest, rank), rank};
+    }
+    if (span.highest < 0) {
+        throw OperationError(Concat("No plane of ", kAxisNames[axisNumber], " lies between ", bound1, " and ",
+                                    bound2, ": the axis runs from ", axis.first(), " to ", axis.last()));
+    }
+    return span;
+}
+
 void RequireOnAxis(const Axis& axis, double coordinate, char axisName) {
     if (const double rank = RankBelow(axis, coordinate); rank >= 0 && rank < axis.size()) return;
     throw OperationError(Concat(axisName, " = ", coordinate, " lies outside the axis, which runs from ",
@@ -60,10 +83,9 @@ spectre ExtractedVolume(const spectre& volume, const Point3D& corner1, const Poi
     std::array<int, 3> lowest{};
     std::array<int, 3> sizes{};
     for (int a = 0; a < 3; ++a) {
-        const auto [low, high] =
-            std::minmax({ClampedRank(axes[a], corner1[a]), ClampedRank(axes[a], corner2[a])});
-        lowest[a] = low;
-        sizes[a] = high - low + 1;
+        const PlaneSpan span = PlanesBetween(axes[a], a, corner1[a], corner2[a]);
+        lowest[a] = span.lowest;
+        sizes[a] = span.highest - span.lowest + 1;
     }
     spectre piece = spectre::Unset(sizes[0], sizes[1], sizes[2]);
     ForEachPoint(piece, [&](spectrepoint& point, int i, int j, int k) {
@@ -77,22 +99,24 @@ spectre ExtractedVolume(const spectre& volume, const Point3D& corner1, const Poi
     return piece;
 }
 
-spectre SliceOfVolume(const spectre& volume, int abscissa, int ordinate, const Point3D& through) {
-    // A sum over no range gives the map its coordinates and monitor.
-    constexpr ValueRange kNothing{1, 0};
-    spectre map = ProjectVolume(volume, abscissa, ordinate, {kNothing, kNothing, kNothing});
+spectre IntegratedVolume(const spectre& volume, int abscissa, int ordinate, const Point3D& corner1,
+                         const Point3D& corner2) {
+    const int across = ThirdAxis(abscissa, ordinate);
+    const Axis axis = AxesOf(volume)[across];
+    const PlaneSpan span = PlanesBetween(axis, across, corner1[across], corner2[across]);
+    std::array<ValueRange, 3> ranges{};
+    ranges[across] = {axis[IndexOfRank(axis, span.lowest)], axis[IndexOfRank(axis, span.highest)]};
+    return ProjectVolume(volume, abscissa, ordinate, ranges);
+}
 
-    const int across = 3 - abscissa - ordinate;
+spectre SliceOfVolume(const spectre& volume, int abscissa, int ordinate, const Point3D& through) {
+    const int across = ThirdAxis(abscissa, ordinate);
     const Axis axis = AxesOf(volume)[across];
     const int nearest = axis.size() < 2 ? 0 : RoundToInt((through[across] - axis.first()) / axis.firstStep());
-    ForEachPoint(map, [&](spectrepoint& point, int p, int q, int) {
-        std::array<int, 3> index{};
-        index[abscissa] = p;
-        index[ordinate] = q;
+    return MapOfVolume(volume, abscissa, ordinate, [&](std::array<int, 3> index) {
         index[across] = std::clamp(nearest, 0, axis.size() - 1);
-        point.value = volume(index[0], index[1], index[2]).value;
+        return volume(index[0], index[1], index[2]).value;
     });
-    return map;
 }
 
 }  // namespace korvane

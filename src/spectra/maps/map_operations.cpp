@@ -3,7 +3,6 @@
 #include "base/angles.h"
 #include "base/error.h"
 #include "base/text.h"
-#include "spectra/interpolation.h"
 #include "spectra/new_grids.h"
 
 namespace korvane {
@@ -79,6 +78,22 @@ std::pair<double, double> CosineAndSine(double degrees) {
     return {std::cos(ToRadians(degrees)), std::sin(ToRadians(degrees))};
 }
 
+bool BothAxesIncrease(const spectre& map) {
+    return Axis::X(map).increasing() && Axis::Y(map).increasing();
+}
+
+/// A copy in the order that the 2D interpolation reads, unless the map is in that order already.
+std::optional<spectre> SortedUnlessIncreasing(const spectre& map) {
+    RequirePoints(map);
+    if (BothAxesIncrease(map)) return std::nullopt;
+    spectre sorted = WithIncreasingAxes(map);
+    if (!BothAxesIncrease(sorted)) {
+        throw OperationError(
+            Concat('"', map.name, "\" cannot be interpolated: it does not extend along both x and y"));
+    }
+    return sorted;
+}
+
 /// `map` has increasing axes.
 spectre Resampled(const spectre& map, GridSteps step, double cosine, double sine) {
     const Box bounds = BoundsOf(map);
@@ -112,6 +127,9 @@ spectre WithIncreasingAxes(const spectre& map) {
     return sorted;
 }
 
+MapSampler::MapSampler(const spectre& map)
+    : sorted_(SortedUnlessIncreasing(map)), valueAt_(sorted_ ? *sorted_ : map) {}
+
 spectre Rotated(const spectre& map, double degrees) {
     const GridSteps step = StepsOf(map);
     if (!(step.x > 0 && step.y > 0)) {
@@ -121,7 +139,7 @@ spectre Rotated(const spectre& map, double degrees) {
     if (!std::isfinite(degrees)) throw OperationError(Concat("Cannot rotate by ", degrees, " degrees"));
 
     const auto [cosine, sine] = CosineAndSine(degrees);
-    if (Axis::X(map).increasing() && Axis::Y(map).increasing()) return Resampled(map, step, cosine, sine);
+    if (BothAxesIncrease(map)) return Resampled(map, step, cosine, sine);
     return Resampled(WithIncreasingAxes(map), step, cosine, sine);
 }
 

@@ -3,13 +3,43 @@
 
 #include <array>
 
-#include "spectra/spectre.h"
+#include "spectra/points.h"
 
 namespace korvane {
 
-/// The map whose x and y are the volume's axes `abscissa` and `ordinate`, with the volume's monitor. It sums
-/// the points whose third coordinate lies in that axis's entry of `ranges`, ends included. Throws
-/// OperationError when the two axes are the same.
+/// The axis that is neither of two. Throws OperationError when they are the same.
+int ThirdAxis(int abscissa, int ordinate);
+
+/// The map whose x and y are the volume's axes `abscissa` and `ordinate`, with the volume's monitor. Each
+/// value is `valueAt(index)`, where `index` holds the point's indices along the two axes and 0 along the
+/// third. The two axes must differ.
+template <typename ValueAt>
+spectre MapOfVolume(const spectre& volume, int abscissa, int ordinate, const ValueAt& valueAt,
+                    std::size_t cost = 1) {
+    constexpr double spectrepoint::*kCoordinate[] = {&spectrepoint::x, &spectrepoint::y, &spectrepoint::z};
+    const std::array sizes{volume.nx(), volume.ny(), volume.nz()};
+    spectre map = spectre::Unset(sizes[abscissa], sizes[ordinate]);
+    ForEachPoint(
+        map,
+        [&](spectrepoint& point, int a, int b, int) {
+            std::array<int, 3> index{};
+            index[abscissa] = a;
+            index[ordinate] = b;
+            const spectrepoint& base = volume(index[0], index[1], index[2]);
+            point = {.mon = 1,
+                     .x = base.*kCoordinate[abscissa],
+                     .y = base.*kCoordinate[ordinate],
+                     .z = 0,
+                     .value = valueAt(index)};
+        },
+        cost);
+    map.monitor = volume.monitor;
+    return map;
+}
+
+/// The map of the axes `abscissa` and `ordinate` that sums the points whose third coordinate lies in that
+/// axis's entry of `ranges`, ends included, whichever is the higher. Throws OperationError when the two axes
+/// are the same.
 spectre ProjectVolume(const spectre& volume, int abscissa, int ordinate,
                       const std::array<ValueRange, 3>& ranges);
 

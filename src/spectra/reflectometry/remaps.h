@@ -49,6 +49,8 @@ struct RemappedMaps {
     std::optional<spectre> aboveHorizon;  ///< 0 wherever the exit angle is negative
 };
 
+/// The source's axes may run either way. Throws OperationError for a source that does not extend along both x
+/// and y, such as a TOF map at a single exit angle.
 RemappedMaps Remapped(const spectre& source, const GridRemap& remap, double setting, const UniformAxis& x,
                       const UniformAxis& y);
 

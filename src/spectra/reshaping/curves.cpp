@@ -45,23 +45,20 @@ spectre OnRange(const spectre& curve, double first, double last) {
     return moved;
 }
 
-spectre ExtractedRange(const spectre& curve, double xmin, double xmax) {
-    const double step = std::abs(StepOf(curve));
-    spectre piece = CurveOnAxis({xmin, step, PointCount((xmax - xmin) / step + 1)}, [](double) { return 0; });
-    const double slack = kGridTolerance * step;
-    int taken = 0;
+spectre ExtractedRange(const spectre& curve, double bound1, double bound2) {
+    RequirePoints(curve);
+    const ValueRange range = RangeOnGrid(bound1, bound2, curve(0).x, LastX(curve), curve.nx());
+    std::vector<int> inside;
     for (int i = 0; i < curve.nx(); ++i) {
-        const spectrepoint& point = curve(i);
-        const int index = RoundToInt((point.x - xmin) / step);
-        if (point.x < xmin - slack || point.x > xmax + slack || !piece.Contains(index)) continue;
-        piece(index).x = point.x;
-        piece(index).value = point.value;
-        ++taken;
+        if (range.min <= curve(i).x && curve(i).x <= range.max) inside.push_back(i);
     }
-    if (taken == 0) {
-        throw OperationError(Concat("No point of \"", curve.name, "\" lies between x = ", xmin, " and ", xmax,
-                                    ": it runs from ", curve(0).x, " to ", LastX(curve)));
+    if (inside.empty()) {
+        throw OperationError(Concat("No point of \"", curve.name, "\" lies between x = ", bound1, " and ",
+                                    bound2, ": it runs from ", curve(0).x, " to ", LastX(curve)));
     }
+    spectre piece = CurveOf(
+        static_cast<int>(inside.size()), [&](int i) { return curve(inside[i]).x; },
+        [&](int i) { return curve(inside[i]).value; });
     piece.typX = curve.typX;
     return piece;
 }
@@ -70,13 +67,18 @@ spectre Rebinned(const spectre& curve, double step) {
     const double sourceStep = StepOf(curve);
     if (sourceStep < 0)
         throw OperationError(Concat('"', curve.name, "\" cannot be rebinned: its x decreases"));
-    const UniformAxis centres{curve(0).x, step, PointCount((LastX(curve) - curve(0).x) / step)};
+    // As many bins as the last point needs to fall in one. A point on the edge of two belongs to the lower.
+    const double lastBin = std::ceil((LastX(curve) - curve(0).x) / step - 0.5 - kGridTolerance);
+    const UniformAxis centres{curve(0).x, step, PointCount(lastBin + 1)};
+    // The last bin may reach past the curve, whose last point stands for half a step beyond it. The bin holds
+    // what the curve covers, and no value made up further out.
+    const double end = LastX(curve) + sourceStep / 2;
     spectre bins = CurveOnAxis(centres, [](double) { return 0; });
     int k = 0;
     for (spectrepoint& bin : bins.data()) {
         const double low = bin.x - step / 2;
         while (k + 1 < curve.nx() && curve(k).x <= low) ++k;
-        bin.value = BinContent(curve, sourceStep, k, low, bin.x + step / 2);
+        bin.value = BinContent(curve, sourceStep, k, low, MinOf(bin.x + step / 2, end));
     }
     bins.typX = curve.typX;
     bins.typY = "raw";
@@ -92,7 +94,7 @@ spectre Spliced(const spectre& low, const spectre& high, double splice) {
     int lowCount = 0;
     while (lowCount < WidthOf(low) && low(lowCount).x <= splice) ++lowCount;
     int highStart = 1;
-    while (highStart < WidthOf(high) && high(highStart).x < splice) ++highStart;
+    while (highStart < WidthOf(high) && high(highStart).x <= splice) ++highStart;
     const int highCount = std::max(WidthOf(high) - 1 - highStart, 0);
 
     const auto source = [&](int i) { return i < lowCount ? low(i) : high(highStart + i - lowCount); };

@@ -10,17 +10,19 @@ namespace korvane {
 /// beyond the curve.
 spectre OnRange(const spectre& curve, double first, double last);
 
-/// The points from xmin to xmax, on a grid of the same step that starts at xmin. Throws OperationError when
-/// no point lies there.
-spectre ExtractedRange(const spectre& curve, double xmin, double xmax);
+/// The points whose x lies between the bounds, ends included, whichever is the higher: each with its x and
+/// value, in the curve's order. Throws OperationError when no point lies there.
+spectre ExtractedRange(const spectre& curve, double bound1, double bound2);
 
-/// The contents of bins of that width, counted in points of the curve: wider bins hold more. x must increase.
+/// The contents of bins of that width, centred from the first x on, counted in points of the curve: wider
+/// bins hold more. There are as many as it takes for every point to fall in one. x must increase.
 spectre Rebinned(const spectre& curve, double step);
 
 /// Interpolated at that step.
 spectre ResampledCurve(const spectre& curve, double step);
 
-/// `low` up to x = `splice`, then `high` from there on, but for its first and last points.
+/// The points of `low` up to x = `splice` included, then those of `high` beyond it, but for its first and
+/// last points.
 spectre Spliced(const spectre& low, const spectre& high, double splice);
 
 /// Multiplies a curve by x², which shows how compact a scatterer is.

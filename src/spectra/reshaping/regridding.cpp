@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "base/text.h"
 #include "spectra/interpolation.h"
@@ -17,30 +16,6 @@ namespace {
 double WithinEnds(double coordinate, double first, double last) {
     return std::clamp(coordinate, MinOf(first, last), MaxOf(first, last));
 }
-
-bool BothAxesIncrease(const spectre& image) {
-    return Axis::X(image).increasing() && Axis::Y(image).increasing();
-}
-
-/// Interpolates a map whose axes may run either way. The 2D interpolation itself reads only maps whose axes
-/// increase, and would give 0 everywhere on any other.
-class MapSampler {
-public:
-    explicit MapSampler(const spectre& image)
-        : sorted_(BothAxesIncrease(image) ? std::nullopt : std::optional(WithIncreasingAxes(image))),
-          valueAt_(sorted_ ? *sorted_ : image) {
-        if (sorted_ && !BothAxesIncrease(*sorted_)) {
-            throw OperationError(
-                Concat('"', image.name, "\" cannot be interpolated: it does not extend along both x and y"));
-        }
-    }
-
-    double operator()(double x, double y) const { return valueAt_(x, y); }
-
-private:
-    std::optional<spectre> sorted_;
-    Interpolator2D valueAt_;
-};
 
 /// The step's size, in the direction in which the axis runs.
 double StepAlong(double step, double first, double last) {

@@ -3,7 +3,6 @@
 #include "base/paths.h"
 #include "formats/importers.h"
 #include "spectra/maps/grid_planes.h"
-#include "spectra/maps/volume_projection.h"
 #include "widgets/layouts.h"
 #include "widgets/spin_button.h"
 
@@ -140,10 +139,8 @@ void VolumePanel::SpinClick(int axis, int step) {
 void VolumePanel::IntegrateButtonClick() {
     const MapContext& context = page_.context();
     const std::string name = context.Get().name;
-    std::array<ValueRange, 3> ranges;
-    for (int axis = 0; axis < 3; ++axis) ranges[axis] = {p1_.Get()[axis], p2_.Get()[axis]};
     context.workbench.spectra2D().Store(
-        name, ProjectVolume(volume(), Xprojection->index(), Yprojection->index(), ranges));
+        name, IntegratedVolume(volume(), Xprojection->index(), Yprojection->index(), p1_.Get(), p2_.Get()));
     page_.redessiner();
 }
 
