@@ -194,6 +194,18 @@ TEST_F(ImageWindow, SlicesAndProjectionsReplaceTheShownSpectrum) {
     EXPECT_EQ(ValuesOf(maps.Get("ACUP")), std::vector<double>(6, 2));
     EXPECT_EQ(Number("moniteur"), 9);
 
+    // The planes lie at z = 0, 1/3, 2/3 and 1 and hold 1, 2, 3 and 4: bounds given high first take the last
+    // two, and a range between planes is refused and keeps the image.
+    Type(window, "ltMinProj", "1");
+    Type(window, "ltMaxProj", "0.5");
+    Click(window, "ReplotButton");
+    EXPECT_EQ(ValuesOf(maps.Get("ACUP")), std::vector<double>(6, 7));
+    Type(window, "ltMinProj", "0.4");
+    Type(window, "ltMaxProj", "0.6");
+    Click(window, "ReplotButton");
+    EXPECT_THAT(dialogs.TakeMessages(), ElementsAre(HasSubstr("No plane of z lies between 0.4 and 0.6")));
+    EXPECT_EQ(ValuesOf(maps.Get("ACUP")), std::vector<double>(6, 7));
+
     maps.Get("ACUP").monitor = 1;
     Choose(window, "Xprojection", "Y");
     Click(window, "ReplotButton");

@@ -1,5 +1,6 @@
 #include "windows/image/projection_page.h"
 
+#include "spectra/maps/grid_planes.h"
 #include "spectra/maps/volume_projection.h"
 #include "widgets/layouts.h"
 
@@ -28,14 +29,15 @@ ProjectionPage::ProjectionPage(const MapContext& context, Handler onProjected)
 }
 
 void ProjectionPage::ReplotButtonClick() {
-    std::array<ValueRange, 3> ranges;
-    std::ranges::transform(ranges_, ranges.begin(), [](RangeBoxes boxes) {
-        return ValueRange{boxes.min->GetValue(), boxes.max->GetValue()};
-    });
+    Point3D lower;
+    Point3D upper;
+    std::ranges::transform(ranges_, lower.begin(), [](RangeBoxes boxes) { return boxes.min->GetValue(); });
+    std::ranges::transform(ranges_, upper.begin(), [](RangeBoxes boxes) { return boxes.max->GetValue(); });
     const spectre& volume = volumes_.Get(volumeName());
     const std::string target = context_.Get().name;
+    // The same planes as the volume window's Integrate, and the same message when the range holds none.
     context_.workbench.spectra2D().Store(
-        target, ProjectVolume(volume, Xprojection->index(), Yprojection->index(), ranges));
+        target, IntegratedVolume(volume, Xprojection->index(), Yprojection->index(), lower, upper));
     onProjected_();
 }
 
