@@ -7,6 +7,16 @@
 
 namespace korvane {
 
+/// A logbook whose file can be made unwritable.
+struct Logbook : RecordingUser {
+    void AddLine(const std::string& line) override {
+        if (unwritable) throw FileError("logFile.txt", "cannot be written");
+        RecordingUser::AddLine(line);
+    }
+
+    bool unwritable = false;
+};
+
 /// A parser error or a problem that the test does not clear fails it.
 class SequenceTest : public testing::Test, public SequenceHost {
 protected:
@@ -16,21 +26,27 @@ protected:
 
     /// Runs until the end or a halt, and returns what was written to the logbook.
     Texts Run(const std::string& sequence) {
+        user.lines.clear();
         interpreter.StartRun(Preprocess(sequence, folder.path()));
-        return Finish();
+        return Steps();
     }
 
+    /// Steps on from where the run stands, and returns what is written to the logbook.
     Texts Finish() {
-        constexpr int kMostSteps = 10000;
         user.lines.clear();
+        return Steps();
+    }
+
+    /// Runs a sequence that must write nothing to the logbook.
+    void Do(const std::string& sequence) { EXPECT_THAT(Run(sequence), testing::IsEmpty()) << sequence; }
+
+    Texts Steps() {
+        constexpr int kMostSteps = 10000;
         for (int step = 0; step < kMostSteps && interpreter.state() == RunState::kRunning; ++step)
             interpreter.Step();
         EXPECT_NE(interpreter.state(), RunState::kRunning) << "the sequence does not end";
         return user.lines;
     }
-
-    /// Runs a sequence that must write nothing to the logbook.
-    void Do(const std::string& sequence) { EXPECT_THAT(Run(sequence), testing::IsEmpty()) << sequence; }
 
     double Variable(const char* name) { return interpreter.variables().Parser1.GetVariable(name); }
 
@@ -41,9 +57,10 @@ protected:
         if (whileWaiting) whileWaiting();
         return whileWaiting != nullptr;
     }
+    void RunningChanged(bool) override {}
 
     ScratchFolder folder;
-    RecordingUser user;
+    Logbook user;
     Workspace workspace{user};
     spectlist& curves = workspace.spectra1D;
     spectlist& images = workspace.spectra2D;
