@@ -8,7 +8,7 @@
 namespace korvane {
 
 /// A logbook whose file can be made unwritable.
-struct Logbook : RecordingUser {
+struct BreakableLogbook : RecordingUser {
     void AddLine(const std::string& line) override {
         if (unwritable) throw FileError("logFile.txt", "cannot be written");
         RecordingUser::AddLine(line);
@@ -40,14 +40,6 @@ protected:
     /// Runs a sequence that must write nothing to the logbook.
     void Do(const std::string& sequence) { EXPECT_THAT(Run(sequence), testing::IsEmpty()) << sequence; }
 
-    Texts Steps() {
-        constexpr int kMostSteps = 10000;
-        for (int step = 0; step < kMostSteps && interpreter.state() == RunState::kRunning; ++step)
-            interpreter.Step();
-        EXPECT_NE(interpreter.state(), RunState::kRunning) << "the sequence does not end";
-        return user.lines;
-    }
-
     double Variable(const char* name) { return interpreter.variables().Parser1.GetVariable(name); }
 
     void StatementStarts(const std::string& line) override { started.push_back(line); }
@@ -60,7 +52,7 @@ protected:
     void RunningChanged(bool) override {}
 
     ScratchFolder folder;
-    Logbook user;
+    BreakableLogbook user;
     Workspace workspace{user};
     spectlist& curves = workspace.spectra1D;
     spectlist& images = workspace.spectra2D;
@@ -70,6 +62,15 @@ protected:
     Texts started;
     Texts boxes;
     std::function<void()> whileWaiting;  ///< without it, a delay ends at once
+
+private:
+    Texts Steps() {
+        constexpr int kMostSteps = 10000;
+        for (int step = 0; step < kMostSteps && interpreter.state() == RunState::kRunning; ++step)
+            interpreter.Step();
+        EXPECT_NE(interpreter.state(), RunState::kRunning) << "the sequence does not end";
+        return user.lines;
+    }
 };
 
 inline std::vector<double> XOf(const spectre& spectrum) {
