@@ -96,8 +96,6 @@ void Interpreter::StartRun(Program program) {
     ++starts_;
     log_.NewRun();
     SetState(RunState::kRunning);
-    // Like a statement's notes: no tick may run a statement while the logbook reports a failure.
-    const AtWork noting(statementsAtWork_);
     NoteRepeatedLabels();
 }
 
@@ -213,6 +211,8 @@ int Interpreter::TargetOf(const Jump& jump) {
 }
 
 void Interpreter::NoteRepeatedLabels() {
+    // Like a statement's notes: no tick may run a statement while the logbook reports a failure.
+    const AtWork noting(statementsAtWork_);
     for (int label = 0; label < kLabelCount; ++label) {
         const std::vector<int>& lines = program_.labelLines[label];
         if (lines.size() < 2) continue;
