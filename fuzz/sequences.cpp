@@ -17,6 +17,7 @@ class AbsentUser : public SequenceHost {
     void Parser1ParserError(const std::string&) override {}
     void ShowProblem(const std::string&) override {}
     bool WaitForEvents(std::chrono::duration<double>) override { return false; }
+    void RunningChanged(bool) override {}
 };
 
 void StoreSources(Workspace& workspace) {

@@ -45,10 +45,12 @@ public:
     void Store1D(int k, spectre&& result) const { spectra1D().Store(resultName(k), std::move(result)); }
     void Store2D(int k, spectre&& result) const { spectra2D().Store(resultName(k), std::move(result)); }
 
+    /// A line that the logbook cannot take is lost, and the run goes on.
     void Log(const std::string& line) const { user().AddLine(line); }
 
     Interpreter& interpreter() const { return interpreter_; }
-    User& user() const { return interpreter_.workspace().user; }
+    /// The sequence's logbook, and the user's messages.
+    User& user() const { return interpreter_.log(); }
     const Statement& statement() const { return statement_; }
 
 private:

@@ -1,6 +1,8 @@
 #include "script/interpreter.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "script/call.h"
 #include "script/commands/command_table.h"
@@ -38,9 +40,50 @@ std::string_view ConditionOf(std::string_view text, std::size_t then) {
     return After(text.substr(0, then - 1), kIf);
 }
 
+/// "3", "3 and 8", "3, 8 and 12".
+std::string ListOf(const std::vector<int>& lines) {
+    std::string list;
+    for (std::size_t n = 0; n < lines.size(); ++n)
+        list += Concat(n == 0 ? "" : n + 1 == lines.size() ? " and " : ", ", lines[n]);
+    return list;
+}
+
+/// Counts one more while it lives, and calls `counted` after each change of the count.
+class AtWork {
+public:
+    explicit AtWork(
+        int& count, std::function<void()> counted = [] {})
+        : count_(count), counted_(std::move(counted)) {
+        ++count_;
+        counted_();
+    }
+    AtWork(const AtWork&) = delete;
+    AtWork& operator=(const AtWork&) = delete;
+    ~AtWork() {
+        --count_;
+        counted_();
+    }
+
+private:
+    int& count_;
+    std::function<void()> counted_;
+};
+
 }  // namespace
 
-Interpreter::Interpreter(Workspace& workspace, SequenceHost& host) : workspace_(workspace), host_(host) {
+void SequenceLog::AddLine(const std::string& line) {
+    try {
+        logbook_.AddLine(line);
+    } catch (const Error& error) {
+        if (std::exchange(lossReported_, true)) return;
+        host_.ShowProblem(Concat(
+            "The logbook cannot take the notes of this sequence, which goes on without them: ", error.what(),
+            "\nThe first note lost: ", line));
+    }
+}
+
+Interpreter::Interpreter(Workspace& workspace, SequenceHost& host)
+    : workspace_(workspace), host_(host), log_(workspace.user, host) {
     variables_.Parser1.OnParserError = [this](TCustomParser2&, const EMathParserError& error) {
         Halt();
         host_.Parser1ParserError(error.what());
@@ -50,17 +93,28 @@ Interpreter::Interpreter(Workspace& workspace, SequenceHost& host) : workspace_(
 void Interpreter::StartRun(Program program) {
     program_ = std::move(program);
     programCounter_ = 0;
-    state_ = RunState::kRunning;
     ++starts_;
+    log_.NewRun();
+    SetState(RunState::kRunning);
+    NoteRepeatedLabels();
 }
 
 void Interpreter::Stop() {
-    state_ = RunState::kIdle;
+    SetState(RunState::kIdle);
     ++stops_;
 }
 
 void Interpreter::Halt() {
-    if (state_ == RunState::kRunning) state_ = RunState::kHalted;
+    if (state_ == RunState::kRunning) SetState(RunState::kHalted);
+}
+
+void Interpreter::SetState(RunState state) {
+    state_ = state;
+    TellHost();
+}
+
+void Interpreter::TellHost() {
+    if (running() != told_) host_.RunningChanged(told_ = running());
 }
 
 void Interpreter::Step() {
@@ -77,6 +131,8 @@ void Interpreter::Step() {
 }
 
 void Interpreter::RunTyped(std::string_view line) {
+    // Counted down also when the line throws, so that the host hears of it before it shows the error.
+    const AtWork typed(typedAtWork_, [this] { TellHost(); });
     ExecuteStatement({StatementOf(line), kTypedIndex});
 }
 
@@ -91,13 +147,10 @@ void Interpreter::Delay(double seconds) {
 }
 
 std::optional<Interpreter::Jump> Interpreter::ExecuteStatement(Statement statement) {
-    ++statementsAtWork_;
+    const AtWork working(statementsAtWork_);
     try {
-        const std::optional<Jump> jump = Dispatch(statement);
-        --statementsAtWork_;
-        return jump;
+        return Dispatch(statement);
     } catch (...) {
-        --statementsAtWork_;
         Halt();
         throw;
     }
@@ -131,23 +184,41 @@ bool Interpreter::Holds(std::string_view condition) {
     for (const auto& [sign, holds] : kComparisons) {
         const std::size_t at = condition.find(sign);
         if (at == condition.npos) continue;
-        return holds(variables_.Evaluate(
-            Concat(condition.substr(0, at), "-(", condition.substr(at + sign.size()), ')')));
+        return holds(Difference(condition.substr(0, at), condition.substr(at + sign.size())));
     }
     return false;
 }
 
+double Interpreter::Difference(std::string_view left, std::string_view right) {
+    const std::optional<double> a = variables_.Value(std::string(left));
+    // In brackets, as in left-(right): an empty right side does not compile.
+    const std::optional<double> b = a ? variables_.Value(Concat('(', right, ')')) : std::nullopt;
+    if (!a || !b) return 0;
+    // Equal infinities are equal, although their difference is NaN.
+    return *a == *b ? 0 : *a - *b;
+}
+
 std::optional<Interpreter::Jump> Interpreter::Goto(const Statement& statement) {
     if (const auto label = LeadingLabel(After(statement.text, kGoto))) return Jump{*label, statement};
-    workspace_.user.AddLine(Concat("!! ", statement.text, " goes nowhere: the labels are LA to LZ"));
+    log_.AddLine(Concat("!! ", statement.text, " goes nowhere: the labels are LA to LZ"));
     return std::nullopt;
 }
 
 int Interpreter::TargetOf(const Jump& jump) {
-    if (const std::optional<int> line = program_.labelLines[jump.label]) return *line;
+    if (const std::vector<int>& lines = program_.labelLines[jump.label]; !lines.empty()) return lines.back();
     Halt();
-    jump.from.Fail(
-        Concat("The label L", static_cast<char>('A' + jump.label), " is defined nowhere, at line "));
+    jump.from.Fail(Concat("The label ", LabelName(jump.label), " is defined nowhere, at line "));
+}
+
+void Interpreter::NoteRepeatedLabels() {
+    // Like a statement's notes: no tick may run a statement while the logbook reports a failure.
+    const AtWork noting(statementsAtWork_);
+    for (int label = 0; label < kLabelCount; ++label) {
+        const std::vector<int>& lines = program_.labelLines[label];
+        if (lines.size() < 2) continue;
+        log_.AddLine(Concat("!! The label ", LabelName(label), " is defined at lines ", ListOf(lines),
+                            ": every jump to it goes to line ", lines.back()));
+    }
 }
 
 void Interpreter::Assign(const Statement& statement, std::size_t equals) {

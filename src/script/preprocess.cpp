@@ -55,7 +55,8 @@ Program Preprocess(std::string_view source, const std::string& sequenceFolder) {
     Program program;
     Expander(sequenceFolder).Expand(source, program.lines);
     for (int index = 0; index < std::ssize(program.lines); ++index) {
-        if (const auto label = LeadingLabel(program.lines[index], ':')) program.labelLines[*label] = index;
+        if (const auto label = LeadingLabel(program.lines[index], ':'))
+            program.labelLines[*label].push_back(index);
     }
     return program;
 }

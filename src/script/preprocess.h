@@ -2,7 +2,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,8 +11,10 @@
 namespace korvane {
 
 struct Program {
-    std::vector<std::string> lines;                          ///< one statement each, ended by ";"
-    std::array<std::optional<int>, kLabelCount> labelLines;  ///< the last line that defines each label
+    std::vector<std::string> lines;  ///< one statement each, ended by ";"
+    /// For each label, the lines that define it, in order. A jump goes to the last; a file included twice
+    /// brings its labels twice.
+    std::array<std::vector<int>, kLabelCount> labelLines;
 };
 
 /// Drops the remarks, and puts the lines of `sequenceFolder`/name.seq in place of each "inc=name;". Throws

@@ -26,6 +26,10 @@ bool IsComment(std::string_view statement) {
     return FirstCharacters(statement, 2).find(';') != statement.npos;
 }
 
+std::string LabelName(int label) {
+    return Concat('L', static_cast<char>('A' + label));
+}
+
 std::optional<int> LeadingLabel(std::string_view text) {
     const std::string name = ToUpper(text.substr(0, 2));
     if (name.size() < 2 || name[0] != 'L' || name[1] < 'A' || name[1] > 'Z') return std::nullopt;

@@ -22,6 +22,8 @@ std::string StatementOf(std::string_view line);
 /// Whether its first or second character is ";".
 bool IsComment(std::string_view statement);
 
+/// "LA" for 0.
+std::string LabelName(int label);
 /// The number of the label, from 0, that the text starts with.
 std::optional<int> LeadingLabel(std::string_view text);
 /// The same, when `mark` comes right after the label.

@@ -16,6 +16,13 @@ double ScriptVariables::Evaluate(std::string expression) {
     return Parser1.GetValue();
 }
 
+std::optional<double> ScriptVariables::Value(std::string expression) {
+    const double value = Evaluate(std::move(expression));
+    // What compiles has at least one node; an empty text compiles to nothing.
+    const bool compiled = !Parser1.operations().nodes.empty() || Parser1.Expression().empty();
+    return compiled ? std::optional(value) : std::nullopt;
+}
+
 void ScriptVariables::Assign(std::string_view name, double value, const Statement& statement) {
     if (!IsVariableName(name)) statement.Fail(kInvalidVariable);
     Parser1.SetVariable(name, value);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ public:
 
     /// What does not compile goes to Parser1.OnParserError, and counts as 0.
     double Evaluate(std::string expression);
+    /// The same, but nothing when the text does not compile.
+    std::optional<double> Value(std::string expression);
     /// Creates the variable if need be. The statement fails when the name is not valid.
     void Assign(std::string_view name, double value, const Statement& statement);
 

@@ -158,10 +158,10 @@ spectre& NewTarget(spectlist& list, const std::string& name, const std::vector<I
 
 }  // namespace
 
-void EvaluateExpression(spectlist& list, std::string_view text) {
+std::string EvaluateExpression(spectlist& list, std::string_view text) {
     const std::size_t equals = text.find('=');
     // Blanks around "=" are layout, not part of the name: "Z = T*2" makes Z.
-    const std::string name(equals == std::string_view::npos ? "" : Trim(text.substr(0, equals)));
+    std::string name(equals == std::string_view::npos ? "" : Trim(text.substr(0, equals)));
     if (name.empty() || equals + 1 == text.size())
         throw OperationError(Concat("A formula is written name=expression, not \"", text, '"'));
 
@@ -176,6 +176,7 @@ void EvaluateExpression(spectlist& list, std::string_view text) {
     for (const Input& input : inputs)
         RequireEqualSizes(existing ? *existing : *inputs.front().spectrum, *input.spectrum);
     FillTarget(existing ? *existing : NewTarget(list, name, inputs), parser, inputs);
+    return name;
 }
 
 }  // namespace korvane

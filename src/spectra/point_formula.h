@@ -1,6 +1,7 @@
 // Filling a spectrum point by point from a formula over the spectra of its list.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "spectra/spectlist.h"
@@ -14,6 +15,8 @@ namespace korvane {
 /// value where the result is NaN or reaches ±1e18. Throws EMathParserError for a formula that does not
 /// compile or that holds a spectrum whose name is no variable name, and OperationError for an absent operand
 /// or unequal sizes; nothing changes then.
-void EvaluateExpression(spectlist& list, std::string_view text);
+///
+/// Returns the target's name: the text before "=", without the blanks around it.
+std::string EvaluateExpression(spectlist& list, std::string_view text);
 
 }  // namespace korvane

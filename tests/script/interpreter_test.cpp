@@ -1,3 +1,4 @@
+#include <array>
 #include <utility>
 
 #include "sequence_test.h"
@@ -15,7 +16,8 @@ TEST_F(Language, StatementsAndArguments) {
     const std::pair<const char*, Texts> cases[] = {
         {"addcomment[x]", {"10"}},
         {"n=0\nla:n=n+1; remark\nif n<3 then LA;\nADDCOMMENT[n]", {"3"}},
-        {"goto LB\naddcomment[1]\nLB:addcomment[2]\nLB:addcomment[3]", {"3"}},
+        {"goto LB\naddcomment[1]\nLB:addcomment[2]\nLB:addcomment[3]",
+         {"!! The label LB is defined at lines 2 and 3: every jump to it goes to line 3", "3"}},
         {"if 2>1 then lambda=4\nif 2>1 then if 3>=3 then addcomment[lambda]", {"4"}},
         {"if 1<3-2 then addcomment[1]\nif 1 then addcomment[2]", {}},
         {"x;addcomment[1]\né;\n\n; \"remark\r\naddcomment[]\r\naddcomment", {"", ""}},
@@ -31,12 +33,21 @@ TEST_F(Language, StatementsAndArguments) {
 }
 
 TEST_F(Language, TruthTable) {
-    const std::pair<std::string, std::string> cases[] = {{">=", "=>"},  {">", ">"},  {"<>", "<>"},
-                                                         {"<=", "<=?"}, {"<", "<?"}, {"=", "=?"}};
+    // Each case is marked by how its sides compare: equal infinities are equal, and NaN marks "?".
+    const std::array<std::array<const char*, 3>, 8> sides = {{{"0", "1", "<"},
+                                                              {"1", "1", "="},
+                                                              {"2", "1", ">"},
+                                                              {"0/0", "1", "?"},
+                                                              {"1/0", "1/0", "="},
+                                                              {"-1/0", "-1/0", "="},
+                                                              {"-1/0", "1/0", "<"},
+                                                              {"1/0", "0/0", "?"}}};
+    const std::pair<std::string, std::string> cases[] = {{">=", "=>=="},    {">", ">"},    {"<>", "<><"},
+                                                         {"<=", "<=?==<?"}, {"<", "<?<?"}, {"=", "=?==?"}};
     for (const auto& [sign, expected] : cases) {
         std::string held;
-        for (const auto& [left, mark] : {std::pair{"0", "<"}, {"1", "="}, {"2", ">"}, {"0/0", "?"}}) {
-            if (!Run(Concat("if ", left, sign, "1 then addcomment")).empty()) held += mark;
+        for (const auto& [left, right, mark] : sides) {
+            if (!Run(Concat("if ", left, sign, right, " then addcomment")).empty()) held += mark;
         }
         EXPECT_EQ(held, expected) << sign;
     }
@@ -83,6 +94,20 @@ TEST_F(Language, ABadExpressionCountsAsZeroAndAHaltLastsUntilContinue) {
     EXPECT_EQ(interpreter.state(), RunState::kIdle);
 }
 
+TEST_F(Language, AConditionWithASideThatDoesNotCompileCountsAsEqualAndIsShownOnce) {
+    const std::pair<const char*, Texts> cases[] = {
+        {"if 1+=2+ then addcomment[1]", {"1"}},
+        {"if 1>= then addcomment[1]", {"1"}},
+        {"if 1> then addcomment[1]", {}},
+    };
+    for (const auto& [sequence, lines] : cases) {
+        EXPECT_EQ(Run(sequence), lines) << sequence;
+        EXPECT_THAT(std::exchange(boxes, {}), ElementsAre(StartsWith("Error parsing expression")))
+            << sequence;
+        EXPECT_EQ(interpreter.state(), RunState::kHalted) << sequence;
+    }
+}
+
 TEST_F(Language, WhatTheUserDoesDuringADelay) {
     const std::string sequence = "delay[1e300]\naddcomment[\"old\"]";
     whileWaiting = [&] {
@@ -95,6 +120,37 @@ TEST_F(Language, WhatTheUserDoesDuringADelay) {
 
     whileWaiting = [&] { interpreter.StartRun(Preprocess("addcomment[\"new\"]", "")); };
     EXPECT_THAT(Run(sequence), ElementsAre("new"));
+}
+
+TEST_F(Language, ALabelDefinedMoreThanOnceIsNotedWhenTheRunStarts) {
+    // Included twice, the loop's jump from the first copy goes on in the second: one count instead of two.
+    WriteBytes("count.seq", "k=0\nLA:k=k+1\nif k<3 then LA\naddcomment[\"count done, k=\",k]");
+    EXPECT_THAT(Run("inc=count\ninc=count"),
+                ElementsAre("!! The label LA is defined at lines 1 and 5: every jump to it goes to line 5",
+                            "count done, k=3"));
+    EXPECT_THAT(Run("LA:a=1\nLB:b=1\nLA:a=2\nla:a=3\nlb:b=2\nLZ:z=1"),
+                ElementsAre("!! The label LA is defined at lines 0, 2 and 3: every jump to it goes to line 3",
+                            "!! The label LB is defined at lines 1 and 4: every jump to it goes to line 4"));
+}
+
+TEST_F(Language, ANoteThatTheLogbookCannotTakeIsReportedOnceAndTheRunGoesOn) {
+    user.unwritable = true;
+    const std::string sequence =
+        "n=1\nopenVELM[\"absent\",1,\"v\"]\ngoto QQ\naddcomment[\"lost\"]\nn=2\npause\nn=3";
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_THAT(Run(sequence), testing::IsEmpty());
+        EXPECT_THAT(
+            std::exchange(boxes, {}),
+            ElementsAre(testing::AllOf(HasSubstr("logFile.txt: cannot be written"),
+                                       HasSubstr("!! echec ouverture : absentVM0001.dat n existe pas"))));
+        EXPECT_EQ(Variable("n"), 2);
+        EXPECT_EQ(interpreter.state(), RunState::kHalted) << "the pause holds";
+        EXPECT_EQ(interpreter.programCounter(), 6);
+        interpreter.Continue();
+        Finish();
+        EXPECT_EQ(Variable("n"), 3);
+        EXPECT_EQ(interpreter.state(), RunState::kIdle);
+    }
 }
 
 TEST_F(Language, IncludesNestAndMayNotLoop) {

@@ -7,6 +7,16 @@
 
 namespace korvane {
 
+/// A logbook whose file can be made unwritable.
+struct BreakableLogbook : RecordingUser {
+    void AddLine(const std::string& line) override {
+        if (unwritable) throw FileError("logFile.txt", "cannot be written");
+        RecordingUser::AddLine(line);
+    }
+
+    bool unwritable = false;
+};
+
 /// A parser error or a problem that the test does not clear fails it.
 class SequenceTest : public testing::Test, public SequenceHost {
 protected:
@@ -16,17 +26,15 @@ protected:
 
     /// Runs until the end or a halt, and returns what was written to the logbook.
     Texts Run(const std::string& sequence) {
+        user.lines.clear();
         interpreter.StartRun(Preprocess(sequence, folder.path()));
-        return Finish();
+        return Steps();
     }
 
+    /// Steps on from where the run stands, and returns what is written to the logbook.
     Texts Finish() {
-        constexpr int kMostSteps = 10000;
         user.lines.clear();
-        for (int step = 0; step < kMostSteps && interpreter.state() == RunState::kRunning; ++step)
-            interpreter.Step();
-        EXPECT_NE(interpreter.state(), RunState::kRunning) << "the sequence does not end";
-        return user.lines;
+        return Steps();
     }
 
     /// Runs a sequence that must write nothing to the logbook.
@@ -41,9 +49,10 @@ protected:
         if (whileWaiting) whileWaiting();
         return whileWaiting != nullptr;
     }
+    void RunningChanged(bool) override {}
 
     ScratchFolder folder;
-    RecordingUser user;
+    BreakableLogbook user;
     Workspace workspace{user};
     spectlist& curves = workspace.spectra1D;
     spectlist& images = workspace.spectra2D;
@@ -53,6 +62,15 @@ protected:
     Texts started;
     Texts boxes;
     std::function<void()> whileWaiting;  ///< without it, a delay ends at once
+
+private:
+    Texts Steps() {
+        constexpr int kMostSteps = 10000;
+        for (int step = 0; step < kMostSteps && interpreter.state() == RunState::kRunning; ++step)
+            interpreter.Step();
+        EXPECT_NE(interpreter.state(), RunState::kRunning) << "the sequence does not end";
+        return user.lines;
+    }
 };
 
 inline std::vector<double> XOf(const spectre& spectrum) {

@@ -115,6 +115,16 @@ TEST_F(Graph1D, AFormulaMakesASpectrumAndAutoSaveWritesIt) {
     Enter(window, "Edit5", "twice=peak*2");
     EXPECT_THAT(ReadBytes("twice.txt"), HasSubstr("5\r\n0\t2\r\n0.5\t4\r\n"));
 
+    // Blanks around the name are no part of it; a tab comes only by pasting.
+    const std::array<const char*, 3> padded[] = {{"Z = peak*2", "Z.txt", "\r\n0\t2\r\n0.5\t4\r\n"},
+                                                 {" Y=peak*3", "Y.txt", "\r\n0\t3\r\n0.5\t6\r\n"},
+                                                 {"V\t=peak*6", "V.txt", "\r\n0\t6\r\n0.5\t12\r\n"}};
+    for (const auto& [formula, file, points] : padded) {
+        Find<QLineEdit>(window, "Edit5").setText(formula);
+        QTest::keyClick(&Find(window, "Edit5"), Qt::Key_Return);
+        EXPECT_THAT(ReadBytes(file), HasSubstr(points)) << formula;
+    }
+
     Click(window, "AutoSave1");
     Enter(window, "Edit5", "peak=peak+1");
     EXPECT_EQ(Series(0).points[0].y, 2);

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QClipboard>
+#include <QMessageBox>
 #include <QSettings>
 
 #include "platform/printing.h"
@@ -11,6 +12,23 @@ namespace korvane {
 namespace {
 
 using testing::ElementsAre;
+
+/// Notes what a label says each time a message box appears.
+class TextAtBoxes : public QObject {
+public:
+    explicit TextAtBoxes(const QLabel& label) : label_(label) { qApp->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && qobject_cast<QMessageBox*>(watched))
+            seen.push_back(label_.text());
+        return false;
+    }
+
+    std::vector<QString> seen;
+
+private:
+    const QLabel& label_;
+};
 
 class Sequences : public WorkbenchTest {
 protected:
@@ -39,7 +57,7 @@ TEST_F(Sequences, RunsPausesStopsAndContinues) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !timer.isActive(); }));
     EXPECT_EQ(LogLines().back(), "1");
     EXPECT_EQ(form.windowTitle(), "séq : pause;");
-    EXPECT_EQ(Status(), "Running...");
+    EXPECT_EQ(Status(), "Paused");
 
     Click(form, "ContinueButton");
     Tick();
@@ -53,6 +71,58 @@ TEST_F(Sequences, RunsPausesStopsAndContinues) {
     EXPECT_EQ(LogLines().back(), "3");
     EXPECT_EQ(form.windowTitle(), "pas de séquence en cours");
     EXPECT_FALSE(timer.isActive());
+}
+
+TEST_F(Sequences, TheStatusSaysRunningExactlyWhileStatementsAreBeingRun) {
+    Execute("addcomment[1]\npause\naddcomment[2]");
+    Tick();
+    EXPECT_EQ(Status(), "Running...");
+    Tick();
+    EXPECT_EQ(Status(), "Paused") << "halted by pause";
+    Click(form, "ContinueButton");
+    EXPECT_EQ(Status(), "Running...");
+    Click(form, "ScriptStopButton");
+    EXPECT_EQ(Status(), "Paused");
+    Click(form, "ContinueButton");
+    EXPECT_EQ(Status(), "Running...") << "going on after STOP";
+    Tick();
+    EXPECT_EQ(LogLines().back(), "2");
+    Tick();
+    EXPECT_EQ(Status(), "Paused") << "at the end";
+
+    TextAtBoxes status(Find<QLabel>(form, "ScriptStatus"));
+    Execute("x=1+\nnothing");
+    Tick();
+    EXPECT_THAT(dialogs.TakeMessages(), ElementsAre("erreur"));
+    Click(form, "ContinueButton");
+    Tick();
+    EXPECT_THAT(dialogs.TakeMessages(), ElementsAre("fonction non valide à la ligne 1:nothing;"));
+    EXPECT_THAT(status.seen, ElementsAre("Paused", "Paused")) << "while the error boxes are up";
+    EXPECT_EQ(Status(), "Paused");
+
+    QString duringTheDelay;
+    QTimer::singleShot(10, &form, [&] {
+        duringTheDelay = Status();
+        Click(form, "ScriptStopButton");
+    });
+    Enter(form, "Edit1", "delay[1e300]");
+    EXPECT_EQ(duringTheDelay, "Running...") << "a typed statement at work";
+    EXPECT_EQ(Status(), "Paused");
+}
+
+TEST_F(Sequences, ANoteThatTheLogbookCannotTakeIsShownOnceAndTheRunGoesOn) {
+    workbench().spectra2D().NewSpectrum("m", 2, 2);
+    std::filesystem::remove_all("MyData");
+    Execute(
+        "SaveSpectre2D[m,\"s1\"]\nreadspectre2D[\"absent.spe\",\"r\"]\naddcomment[2]\nSaveSpectre2D[m,"
+        "\"s3\"]");
+    Tick(5);
+    EXPECT_THAT(dialogs.TakeMessages(),
+                ElementsAre(testing::AllOf(testing::HasSubstr("logFile.txt: cannot be written"),
+                                           testing::HasSubstr("absent.spe n existe pas"))));
+    EXPECT_THAT(folder.Entries(), testing::IsSupersetOf({"s1", "s3"}));
+    EXPECT_EQ(Status(), "Paused");
+    EXPECT_EQ(form.windowTitle(), "pas de séquence en cours");
 }
 
 TEST_F(Sequences, ErrorsAreShownOnceAndHalt) {

@@ -219,10 +219,9 @@ double Tgraph1dform::TotalOfCurve() const {
 }
 
 void Tgraph1dform::EvaluateFormula() {
-    const std::string formula = TextOf(formulaBox_);
-    EvaluateExpression(workbench().spectra1D(), formula);
+    const std::string target = EvaluateExpression(workbench().spectra1D(), TextOf(formulaBox_));
     ReplotAll();
-    files_.AutoSave(formula.substr(0, formula.find('=')));
+    files_.AutoSave(target);
 }
 
 void Tgraph1dform::PrintChart() {

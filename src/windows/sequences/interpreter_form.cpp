@@ -86,14 +86,12 @@ void Tinterpreteurform::AddMenus() {
 void Tinterpreteurform::StartRun(const std::string& source) {
     interpreter_.StartRun(Preprocess(source, SequenceFolder().toStdString()));
     Timer1->start();
-    ScriptStatus->setText("Running...");
 }
 
 void Tinterpreteurform::ScriptStopButtonClick() {
     interpreter_.Stop();
     Timer1->stop();
     setWindowTitle("pas de séquence en cours");
-    ScriptStatus->setText("Paused");
 }
 
 void Tinterpreteurform::ContinueButtonClick() {
@@ -151,6 +149,10 @@ void Tinterpreteurform::Parser1ParserError(const std::string& message) {
 
 void Tinterpreteurform::ShowProblem(const std::string& text) {
     ShowError(ToQt(text));
+}
+
+void Tinterpreteurform::RunningChanged(bool running) {
+    ScriptStatus->setText(running ? "Running..." : "Paused");
 }
 
 bool Tinterpreteurform::WaitForEvents(std::chrono::duration<double> longest) {

@@ -38,6 +38,7 @@ private:
     void Parser1ParserError(const std::string& message) override;
     void ShowProblem(const std::string& text) override;
     bool WaitForEvents(std::chrono::duration<double> longest) override;
+    void RunningChanged(bool running) override;
 
     Interpreter interpreter_;
     QLabel* ScriptStatus;
