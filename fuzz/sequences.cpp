@@ -16,6 +16,7 @@ class AbsentUser : public SequenceHost {
     void StatementStarts(const std::string&) override {}
     void Parser1ParserError(const std::string&) override {}
     void ShowProblem(const std::string&) override {}
+    void ShowAside(const std::string&) override {}
     bool WaitForEvents(std::chrono::duration<double>) override { return false; }
     void RunningChanged(bool) override {}
 };

@@ -36,6 +36,15 @@ bool AskYesNo(const QString& question) {
     return ShowBox(QMessageBox::Warning, question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
+void ShowWarningAside(const QString& text, QWidget* parent) {
+    auto* box =
+        new QMessageBox(QMessageBox::Warning, QApplication::applicationName(), text, QMessageBox::Ok, parent);
+    box->setTextFormat(Qt::PlainText);
+    box->setModal(false);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->show();
+}
+
 void ShowCurrentException() {
     try {
         throw;

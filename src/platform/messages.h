@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QWidget>
 
 #include <type_traits>
 #include <utility>
@@ -15,6 +16,8 @@ void ShowWarning(const QString& text);
 void ShowError(const QString& text);
 /// Yes or No, with a warning icon. No is the default.
 bool AskYesNo(const QString& question);
+/// A warning box that is not modal: the caller goes on at once, and the box stays until it is closed.
+void ShowWarningAside(const QString& text, QWidget* parent);
 
 /// Shows the exception that is being handled. Call it inside a catch block.
 void ShowCurrentException();

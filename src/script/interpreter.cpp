@@ -76,7 +76,7 @@ void SequenceLog::AddLine(const std::string& line) {
         logbook_.AddLine(line);
     } catch (const Error& error) {
         if (std::exchange(lossReported_, true)) return;
-        host_.ShowProblem(Concat(
+        host_.ShowAside(Concat(
             "The logbook cannot take the notes of this sequence, which goes on without them: ", error.what(),
             "\nThe first note lost: ", line));
     }

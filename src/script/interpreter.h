@@ -21,6 +21,8 @@ public:
     virtual void Parser1ParserError(const std::string& message) = 0;
     /// A command has met something doubtful, and goes on once the user has read it.
     virtual void ShowProblem(const std::string& text) = 0;
+    /// Shows a warning without waiting for it to be read: the run goes on meanwhile.
+    virtual void ShowAside(const std::string& text) = 0;
     /// Sleeps until the user has done something, or at most that long. False ends the whole wait.
     virtual bool WaitForEvents(std::chrono::duration<double> longest) = 0;
     /// Interpreter::running() has changed. Comes before the box of an error that halts the run.

@@ -45,6 +45,7 @@ protected:
     void StatementStarts(const std::string& line) override { started.push_back(line); }
     void Parser1ParserError(const std::string& message) override { boxes.push_back(message); }
     void ShowProblem(const std::string& text) override { boxes.push_back(text); }
+    void ShowAside(const std::string& text) override { boxes.push_back(text); }
     bool WaitForEvents(std::chrono::duration<double>) override {
         if (whileWaiting) whileWaiting();
         return whileWaiting != nullptr;

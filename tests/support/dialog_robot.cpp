@@ -52,7 +52,9 @@ void DialogRobot::ChoosePdf(QDialog& dialog, const std::string& path) {
 
 bool DialogRobot::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::Show) return false;
-    if (auto* dialog = qobject_cast<QDialog*>(watched); dialog && dialog->isModal()) {
+    // A message box that does not wait is read and closed as a modal one is.
+    if (auto* dialog = qobject_cast<QDialog*>(watched);
+        dialog && (dialog->isModal() || qobject_cast<QMessageBox*>(dialog))) {
         QTimer::singleShot(0, dialog, [this, dialog] { Answer(*dialog); });
     }
     return false;

@@ -117,11 +117,15 @@ TEST_F(Sequences, ANoteThatTheLogbookCannotTakeIsShownOnceAndTheRunGoesOn) {
         "SaveSpectre2D[m,\"s1\"]\nreadspectre2D[\"absent.spe\",\"r\"]\naddcomment[2]\nSaveSpectre2D[m,"
         "\"s3\"]");
     Tick(5);
+    // The run has gone to its end while the box is still open: an unattended run is not held up by it.
+    EXPECT_THAT(folder.Entries(), testing::IsSupersetOf({"s1", "s3"}));
+    EXPECT_EQ(Status(), "Paused");
+    const auto boxes = form.findChildren<QMessageBox*>();
+    EXPECT_TRUE(std::ranges::any_of(boxes, [](const QMessageBox* box) { return box->isVisible(); }));
+    QCoreApplication::processEvents();
     EXPECT_THAT(dialogs.TakeMessages(),
                 ElementsAre(testing::AllOf(testing::HasSubstr("logFile.txt: cannot be written"),
                                            testing::HasSubstr("absent.spe n existe pas"))));
-    EXPECT_THAT(folder.Entries(), testing::IsSupersetOf({"s1", "s3"}));
-    EXPECT_EQ(Status(), "Paused");
     EXPECT_EQ(form.windowTitle(), "pas de séquence en cours");
 }
 

@@ -151,6 +151,10 @@ void Tinterpreteurform::ShowProblem(const std::string& text) {
     ShowError(ToQt(text));
 }
 
+void Tinterpreteurform::ShowAside(const std::string& text) {
+    ShowWarningAside(ToQt(text), this);
+}
+
 void Tinterpreteurform::RunningChanged(bool running) {
     ScriptStatus->setText(running ? "Running..." : "Paused");
 }

@@ -37,6 +37,7 @@ private:
     void StatementStarts(const std::string& line) override;
     void Parser1ParserError(const std::string& message) override;
     void ShowProblem(const std::string& text) override;
+    void ShowAside(const std::string& text) override;
     bool WaitForEvents(std::chrono::duration<double> longest) override;
     void RunningChanged(bool running) override;
 
