@@ -107,11 +107,16 @@ void PaintInFront(QPainter& painter, const Scene& scene, const std::vector<Label
     if (scene.frame == FrameKind::kBox || scene.frame == FrameKind::kTicks)
         PaintEdges(painter, scene.camera, true);
     const bool ticks = scene.frame >= FrameKind::kTicks;
-    std::vector<QRectF> taken;
+    // No text covers the box, a title gives way to every label, and a label the zoom would push over the box
+    // is left out.
+    TakenPlaces taken{scene.camera.Outline()};
     for (const LabelledEdge& edge : labelled) {
         painter.drawLine(edge.line);
         if (ticks) edge.painter.PaintTicks(painter, taken, viewport);
-        edge.painter.PaintTitle(painter, titles[edge.axis], ticks ? edge.painter.labelDepth() : 0, viewport);
+    }
+    for (const LabelledEdge& edge : labelled) {
+        edge.painter.PaintTitle(painter, titles[edge.axis], ticks ? edge.painter.labelDepth() : 0, taken,
+                                viewport);
     }
 }
 

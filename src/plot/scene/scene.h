@@ -24,7 +24,8 @@ struct Scene {
 /// The part of a graph's pixels in which a box leaves room for its labels.
 QRectF RoomForBox(const QRectF& pixels, const QFont& font);
 
-/// The mesh must lie inside the box. Nothing is drawn outside `viewport`, and the labels are kept in it.
+/// The mesh must lie inside the box. Nothing is drawn outside `viewport`, and the labels are kept in it. No
+/// label or title covers the box or another text: one that finds no such place is left out.
 void PaintScene(QPainter& painter, const Scene& scene, const Mesh& mesh, const GraphBasis& basis,
                 QRgb background, const Quality& quality, const QRectF& viewport);
 
