@@ -247,7 +247,7 @@ int InkOverOthers(const QImage& withText, const QImage& without, QRgb background
     return over;
 }
 
-TEST(Scenes, AxisTitlesAndLabelsKeepClearOfEachOtherAndOfTheBoxAtEveryZoom) {
+TEST(Scenes, TitlesAndLabelsKeepClearOfEachOtherAndOfTheBoxAtEveryZoom) {
     // The volume window's plot at its usual size, where zooms of 1.4 to 1.7 pushed the texts over the cube.
     constexpr QSize kWindowPlot(636, 449);
     constexpr QRgb kVolumePaper = qRgb(0xFF, 0xFF, 0xF0);
@@ -262,8 +262,9 @@ TEST(Scenes, AxisTitlesAndLabelsKeepClearOfEachOtherAndOfTheBoxAtEveryZoom) {
     };
     GraphBasis map = BasisOf(Image(128, 128, [](int i, int j) { return std::hypot(i - 64, j - 64); }),
                              kRainbow, kWindowPlot);
-    const auto surface = [&](double zoom, std::array<QString, 3> shown) {
+    const auto surface = [&](double zoom, std::array<QString, 3> shown, const QString& figureTitle = "") {
         map.axisTitles = shown;
+        map.title = figureTitle;
         return SurfaceGraph(map, {.view = {.perspective = true, .zoom = zoom}}).Picture();
     };
     const Block whole{{63, 63, 63}, {0, 0, 0}};
@@ -275,6 +276,9 @@ TEST(Scenes, AxisTitlesAndLabelsKeepClearOfEachOtherAndOfTheBoxAtEveryZoom) {
         EXPECT_EQ(InkOverOthers(high, VolumeGraph(volumeOf(1, {}), options).Picture(), kVolumePaper), 0)
             << zoom;
         EXPECT_EQ(InkOverOthers(surface(zoom, titles), surface(zoom, {}), kSurfacePaper), 0) << zoom;
+        EXPECT_EQ(InkOverOthers(surface(zoom, titles, "My plot"), surface(zoom, titles, " "), kSurfacePaper),
+                  0)
+            << zoom;
 
         // Of the three faces that the eye sees, every pixel left of the colour bar shows the data, which
         // turns them from the lowest colour to the highest: no text lies on them.
@@ -308,6 +312,7 @@ TEST(Scenes, AxisTitlesAndLabelsKeepClearOfEachOtherAndOfTheBoxAtEveryZoom) {
             << axis;
         EXPECT_NE(surface(1, one), surface(1, {})) << axis;
     }
+    EXPECT_NE(surface(1, titles, "My plot"), surface(1, titles, " "));
 }
 
 TEST(Graphs, AwkwardDataDrawWithoutFault) {

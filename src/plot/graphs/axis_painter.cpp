@@ -55,11 +55,11 @@ bool Overlap(const QPolygonF& a, const QPolygonF& b) {
     return !a.isEmpty() && !b.isEmpty() && !partedByAnEdgeOf(a) && !partedByAnEdgeOf(b);
 }
 
+}  // namespace
+
 bool IsClear(const QPolygonF& place, const TakenPlaces& taken) {
     return std::ranges::none_of(taken, [&](const QPolygonF& other) { return Overlap(place, other); });
 }
-
-}  // namespace
 
 AxisPainter::AxisPainter(const Scale& scale, const QLineF& line, QPointF outward, const QFont& font)
     : line_(line), outward_(outward), metrics_(font) {

@@ -50,6 +50,9 @@ private:
     std::vector<ScaleTick> ticks_;
 };
 
+/// Whether a convex place shares no more than a border with any of `taken`.
+bool IsClear(const QPolygonF& place, const TakenPlaces& taken);
+
 /// Plain text, with the middle of its capitals at that point.
 void PaintCentredText(QPainter& painter, QPointF centre, const QString& text);
 
