@@ -1,6 +1,7 @@
 #include "formats/detector_format.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "base/encoding.h"
@@ -8,6 +9,7 @@
 #include "base/output_file.h"
 #include "base/rounding.h"
 #include "base/text.h"
+#include "formats/write_notes.h"
 #include "spectra/points.h"
 
 namespace korvane {
@@ -63,6 +65,11 @@ DetectorHeader ReadDetectorImage(spectre& spectrum, const std::string& path, int
             .code = TextOf(header, kCode)};
 }
 
+/// The value truncated toward zero and clamped to the counts the format holds; NaN gives 0.
+int PixelCount(double value) {
+    return std::isnan(value) ? 0 : std::clamp(TruncateToInt(value), 0, kMaxCount);
+}
+
 /// How the writer fits a spectrum to the format's side, or nothing when it has that size.
 std::string VelmResizing(const spectre& spectrum) {
     const int nx = spectrum.nx();
@@ -90,12 +97,17 @@ DetectorHeader ReadVelkDat(spectre& spectrum, const std::string& path) {
 void WriteVelmDat(const spectre& spectrum, const std::string& path, User& user) {
     std::string block(kWrittenHeader);
     block.resize(kHeaderBytes);
-    int clamped = 0;
+    std::size_t clamped = 0;
+    std::size_t notNumbers = 0;
     for (int j = kVelmSide - 1; j >= 0; --j) {
         for (int i = 0; i < kVelmSide; ++i) {
-            const int value = spectrum.Contains(i, j) ? TruncateToInt(spectrum(i, j).value) : 0;
-            const int count = std::clamp(value, 0, kMaxCount);
-            if (count != value) ++clamped;
+            const double value = spectrum.Contains(i, j) ? spectrum(i, j).value : 0;
+            const int count = PixelCount(value);
+            if (std::isnan(value)) {
+                ++notNumbers;
+            } else if (count != TruncateToInt(value)) {
+                ++clamped;
+            }
             block += static_cast<char>(count >> 8);
             block += static_cast<char>(count & 0xFF);
         }
@@ -105,12 +117,14 @@ void WriteVelmDat(const spectre& spectrum, const std::string& path, User& user) 
     file.WriteBytes(block);
     file.Commit();
 
-    std::string changes = VelmResizing(spectrum);
+    WriteNotes notes;
+    notes.Add(VelmResizing(spectrum));
     if (clamped > 0) {
-        changes += Concat(changes.empty() ? "" : "; ", clamped, clamped == 1 ? " pixel was" : " pixels were",
-                          " clamped to the range of the format, 0 to ", kMaxCount);
+        notes.Add(
+            Concat(CountWas(clamped, "pixel"), " clamped to the range of the format, 0 to ", kMaxCount));
     }
-    if (!changes.empty()) user.ShowMessage(Concat(path, ": ", changes));
+    notes.AddNotNumbers(notNumbers, "pixel");
+    notes.Show(path, user);
 }
 
 }  // namespace korvane

@@ -25,8 +25,8 @@ DetectorHeader ReadVelmDat(spectre& spectrum, const std::string& path);
 DetectorHeader ReadVelkDat(spectre& spectrum, const std::string& path);
 
 /// Writes the first 128 × 128 values under a fixed header, with 0 where the spectrum has none. The last row
-/// comes first, so the image reads back mirrored in y. Values are truncated and clamped to 0..65535, and the
-/// user is told when any were clamped.
+/// comes first, so the image reads back mirrored in y. Values are truncated and clamped to 0..65535, NaN is
+/// written as 0, and the user is told how many pixels were clamped and how many were not a number.
 void WriteVelmDat(const spectre& spectrum, const std::string& path, User& user);
 
 }  // namespace korvane

@@ -6,6 +6,7 @@
 #include "base/rounding.h"
 #include "base/text.h"
 #include "formats/file_sizes.h"
+#include "formats/write_notes.h"
 #include "spectra/points.h"
 
 namespace korvane {
@@ -28,13 +29,10 @@ void SaveSigned32(const spectre& spectrum, const std::string& path, User& user) 
     file.Write(std::span(counts));
     file.Commit();
 
-    std::string changes;
-    if (clamped > 0) changes = Concat(clamped, " of the values did not fit in 32 bits and were clamped");
-    if (notNumbers > 0) {
-        changes += Concat(changes.empty() ? "" : "; ", notNumbers,
-                          notNumbers == 1 ? " value was" : " values were", " not a number and written as 0");
-    }
-    if (!changes.empty()) user.ShowMessage(Concat(path, ": ", changes));
+    WriteNotes notes;
+    if (clamped > 0) notes.Add(Concat(clamped, " of the values did not fit in 32 bits and were clamped"));
+    notes.AddNotNumbers(notNumbers, "value");
+    notes.Show(path, user);
 }
 
 spectre ReadFourColumns(const std::string& path) {

@@ -52,11 +52,15 @@ TEST_F(InstrumentFormats, VelmIsWrittenMirroredPaddedAndClamped) {
     expected.replace(256 + 126 * 256, 8, std::string("\xFF\xFF\0\0\0\0\xFF\xFF", 8));
     EXPECT_TRUE(ReadBytes("a.dat") == expected);
     EXPECT_THAT(user.messages,
-                ElementsAre("a.dat: its 4 × 2 points were padded with 0 to 128 × 128; 4 pixels "
-                            "were clamped to the range of the format, 0 to 65535"));
+                ElementsAre("a.dat: its 4 × 2 points were padded with 0 to 128 × 128; 3 pixels "
+                            "were clamped to the range of the format, 0 to 65535; 1 pixel was not a "
+                            "number and written as 0"));
 
+    spectre oneNotANumber(128, 128);
+    oneNotANumber(5, 6).value = NAN;
     const std::pair<spectre, std::vector<std::string>> sizes[] = {
         {spectre(128, 128), {}},
+        {oneNotANumber, {"a.dat: 1 pixel was not a number and written as 0"}},
         {spectre(129, 128), {"a.dat: its 129 × 128 points were cropped to 128 × 128"}},
         {spectre(200, 3), {"a.dat: its 200 × 3 points were cropped and padded with 0 to 128 × 128"}},
         {spectre(), {"a.dat: its 0 × 0 × 0 points were padded with 0 to 128 × 128"}},

@@ -236,6 +236,85 @@ TEST(VolumePlot, AZoomedSceneLeavesTheColourBarClear) {
     EXPECT_EQ(drawn(2.5).copy(bar), usual.copy(bar));
 }
 
+/// The pixels that a text adds to a picture drawn without it, and that land on anything else drawn there.
+int InkOverOthers(const QImage& withText, const QImage& without, QRgb background) {
+    int over = 0;
+    for (int y = 0; y < without.height(); ++y) {
+        for (int x = 0; x < without.width(); ++x) {
+            over += withText.pixel(x, y) != without.pixel(x, y) && without.pixel(x, y) != background;
+        }
+    }
+    return over;
+}
+
+TEST(Scenes, TitlesAndLabelsKeepClearOfEachOtherAndOfTheBoxAtEveryZoom) {
+    // The volume window's plot at its usual size, where zooms of 1.4 to 1.7 pushed the texts over the cube.
+    constexpr QSize kWindowPlot(636, 449);
+    constexpr QRgb kVolumePaper = qRgb(0xFF, 0xFF, 0xF0);
+    constexpr QRgb kSurfacePaper = qRgb(0xFF, 0xFF, 0xFF);
+    const std::array<QString, 3> titles{"X-axis", "Y-axis", "Z-axis"};
+    const auto volumeOf = [&](double value, std::array<QString, 3> shown) {
+        GraphBasis basis =
+            BasisOf(Volume(64, 64, 64, [=](int, int, int) { return value; }), kRainbow, kWindowPlot);
+        basis.zRange = {0, 1};
+        basis.axisTitles = shown;
+        return basis;
+    };
+    GraphBasis map = BasisOf(Image(128, 128, [](int i, int j) { return std::hypot(i - 64, j - 64); }),
+                             kRainbow, kWindowPlot);
+    const auto surface = [&](double zoom, std::array<QString, 3> shown, const QString& figureTitle = "") {
+        map.axisTitles = shown;
+        map.title = figureTitle;
+        return SurfaceGraph(map, {.view = {.perspective = true, .zoom = zoom}}).Picture();
+    };
+    const Block whole{{63, 63, 63}, {0, 0, 0}};
+
+    for (const double zoom : {1.0, 1.2, 1.4, 1.5, 1.6, 1.7, 2.0, 2.5}) {
+        const VolumeOptions options{.view = {.perspective = true, .zoom = zoom}, .block = whole};
+        const QImage low = VolumeGraph(volumeOf(0, titles), options).Picture();
+        const QImage high = VolumeGraph(volumeOf(1, titles), options).Picture();
+        EXPECT_EQ(InkOverOthers(high, VolumeGraph(volumeOf(1, {}), options).Picture(), kVolumePaper), 0)
+            << zoom;
+        EXPECT_EQ(InkOverOthers(surface(zoom, titles), surface(zoom, {}), kSurfacePaper), 0) << zoom;
+        EXPECT_EQ(InkOverOthers(surface(zoom, titles, "My plot"), surface(zoom, titles, " "), kSurfacePaper),
+                  0)
+            << zoom;
+
+        // Of the three faces that the eye sees, every pixel left of the colour bar shows the data, which
+        // turns them from the lowest colour to the highest: no text lies on them.
+        const VolumeGraph graph(volumeOf(0, titles), options);
+        int covered = 0;
+        for (const int face : {0, 1, 2}) {
+            QPolygonF inset;
+            for (const auto& [u, v] : {std::pair{0.03, 0.03}, {0.97, 0.03}, {0.97, 0.97}, {0.03, 0.97}}) {
+                Point3D place{1, 1, 1};
+                place[(face + 1) % 3] = u;
+                place[(face + 2) % 3] = v;
+                inset << graph.camera().PixelOf(place);
+            }
+            for (int y = 0; y < low.height(); ++y) {
+                for (int x = 0; x < kWindowPlot.width() - 100; ++x) {
+                    if (inset.containsPoint(QPointF(x, y), Qt::OddEvenFill))
+                        covered += low.pixel(x, y) == high.pixel(x, y);
+                }
+            }
+        }
+        EXPECT_EQ(covered, 0) << zoom;
+    }
+
+    // In the usual view each title has its place.
+    for (int axis = 0; axis < 3; ++axis) {
+        std::array<QString, 3> one;
+        one[axis] = titles[axis];
+        const VolumeOptions usual{.view = {.perspective = true}, .block = whole};
+        EXPECT_NE(VolumeGraph(volumeOf(1, one), usual).Picture(),
+                  VolumeGraph(volumeOf(1, {}), usual).Picture())
+            << axis;
+        EXPECT_NE(surface(1, one), surface(1, {})) << axis;
+    }
+    EXPECT_NE(surface(1, titles, "My plot"), surface(1, titles, " "));
+}
+
 TEST(Graphs, AwkwardDataDrawWithoutFault) {
     const auto withX = [](spectre spectrum, double x) {
         spectrum(1, 0, 0).x = x;

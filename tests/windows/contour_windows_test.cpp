@@ -377,14 +377,33 @@ TEST_F(ContourWindow, ACopyOfTheScreenIsNotOfferedInHighResolution) {
 TEST_F(VolumeWindow, MasksFollowTheCursorsSinceItsBoxesCannotBeTyped) {
     OpenPage(0);
     Show("map", Numbered());
-    EXPECT_TRUE(Find<QCheckBox>(window, "CheckBoxMasks").isChecked());
-    EXPECT_FALSE(Find(window, "CheckBoxMasks").isEnabled());
-    EXPECT_FALSE(Find(window, "ParamBox1").isEnabled());
     ClickAt({103.6, 1.6});
     ClickAt({108.4, 5.3}, Qt::RightButton);
+
+    // A user tries to untick the box with the mouse and the keyboard, and to type the whole map's corners.
+    auto& followCursors = Find<QCheckBox>(window, "CheckBoxMasks");
+    QTest::mouseClick(&followCursors, Qt::LeftButton);
+    EXPECT_TRUE(followCursors.isChecked());
+    QTest::keyClick(&followCursors, Qt::Key_Space);
+    EXPECT_TRUE(followCursors.isChecked());
+    const char* typed[][2] = {
+        {"ParamBox1", "100"}, {"ParamBox2", "-1"}, {"paramBox3", "118"}, {"ParamBox4", "9"}};
+    for (const auto& [box, text] : typed) {
+        const QString before = Find<QLineEdit>(window, box).text();
+        Type(window, box, text);
+        EXPECT_EQ(Find<QLineEdit>(window, box).text(), before) << box;
+    }
     Click(window, "MaskButton");
-    const ValueRange values = maps.Get("Masque1").MinMaxValue();
-    EXPECT_NE(values.min, values.max);
+
+    // The cursors' rectangle holds x = 104 … 108 and y = 2 … 5, that is i = 2 … 4 and j = 4 … 7.
+    const spectre mask = maps.Get("Masque1");
+    const spectre map = Numbered();
+    std::vector<double> passed;
+    for (std::size_t n = 0; n < map.size(); ++n) {
+        if (mask.data()[n].value == 1) passed.push_back(map.data()[n].value);
+    }
+    EXPECT_THAT(passed, ElementsAre(24, 25, 26, 27, 34, 35, 36, 37, 44, 45, 46, 47));
+    EXPECT_EQ(std::ranges::count(ValuesOf(mask), 0), 100 - 12);
 }
 
 TEST_F(VolumeWindow, EachPageHasItsOwnRangeAndIgnoresTheFramesRefresh) {

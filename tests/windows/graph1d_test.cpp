@@ -2,6 +2,7 @@
 #include <QMimeData>
 
 #include "formats/binary_format.h"
+#include "formats/old_format.h"
 #include "platform/printing.h"
 #include "support/pictures.h"
 #include "support/workbench_test.h"
@@ -149,6 +150,16 @@ TEST_F(Graph1D, SavedCurvesReadBackUnderTheirFilesName) {
     dialogs.WillChooseFile("nexus.nxs");
     Click(window, "A2");
     EXPECT_THAT(dialogs.TakeMessages(), ElementsAre("The file already exists"));
+}
+
+TEST_F(Graph1D, AnOldVersionFileReadsBackOnItsPointIndices) {
+    SaveOldFormat(list.Get("peak"), "peak", workbench().workspace().user);
+    dialogs.WillChooseFile(folder / "peak.spe");
+    Click(window, "Save1");
+    const spectre& read = list.Get("peak");
+    EXPECT_THAT(FieldOf(read, &spectrepoint::x), ElementsAre(0, 1, 2, 3, 4));
+    EXPECT_THAT(ValuesOf(read), ElementsAre(1, 2, 40, 8, 16));
+    EXPECT_EQ(read.typX, "raw");
 }
 
 TEST_F(Graph1D, AnOpenDialogProposesTheLastFileOnlyWhereItsFilterShowsIt) {

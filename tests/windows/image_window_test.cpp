@@ -314,6 +314,20 @@ TEST_F(ImageWindow, WhatIsSavedReadsBack) {
     EXPECT_EQ(maps.Find("volume"), nullptr);
 }
 
+TEST_F(ImageWindow, AnOldVersionFileReadsBackOnItsPointIndices) {
+    spectre map = Image(3, 2, [](int i, int j) { return 10 * i + j; });
+    for (spectrepoint& point : map.data())
+        std::tie(point.x, point.y) = std::pair(100 + 2 * point.x, 9 - point.y);
+    map.typX = "qx";
+    Show("far", std::move(map));
+    ClickWithFile("Sauverlespectreoldversion1", "far");
+    ClickWithFile("Lireunspectreoldversion1", "far.spe");
+
+    const spectre& read = maps.Get("far");
+    EXPECT_EQ(read(2, 1), (spectrepoint{.mon = 1, .x = 2, .y = 1, .z = 0, .value = 21}));
+    EXPECT_EQ(read.typX, "qx");
+}
+
 TEST_F(ImageWindow, TheCommentChangesOnlyWhenTheExportIsWritten) {
     Click(window, "SavetoASCII1");
     {

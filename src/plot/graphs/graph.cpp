@@ -48,8 +48,7 @@ double Graph::TitleHeight() const {
     return basis_.title.isEmpty() ? 0 : kLinesForTitle * QFontMetricsF(basis_.font).height();
 }
 
-void Graph::PaintTitle(QPainter& painter, QPointF foot, double left, double right) const {
-    if (basis_.title.isEmpty()) return;
+Graph::PlacedTitle Graph::PlaceTitle(QPointF foot, double left, double right) const {
     QFont font = basis_.font;
     font.setPixelSize(RoundToInt(font.pixelSize() * kTitleEnlargement));
     // Centred on the foot where it fits on both sides, and else over all the room.
@@ -58,14 +57,19 @@ void Graph::PaintTitle(QPainter& painter, QPointF foot, double left, double righ
     const QRectF room = width <= 2 * half ? QRectF(foot.x() - half, 0, 2 * half, TitleHeight())
                                           : QRectF(left, 0, MaxOf(right - left, 1), TitleHeight());
     const QRectF placed = room.translated(0, foot.y() - TitleHeight());
+    const auto inked = [&] { return QFontMetricsF(font).boundingRect(placed, kTitleFlags, basis_.title); };
     const auto fits = [&] {
-        const QSizeF needed = QFontMetricsF(font).boundingRect(placed, kTitleFlags, basis_.title).size();
+        const QSizeF needed = inked().size();
         return needed.width() <= placed.width() && needed.height() <= placed.height();
     };
     while (!fits() && font.pixelSize() > kSmallestTitlePixels)
         font.setPixelSize(std::max(TruncateToInt(font.pixelSize() * kTitleShrinking), kSmallestTitlePixels));
-    painter.setFont(font);
-    painter.drawText(placed, kTitleFlags, basis_.title);
+    return {.room = placed, .font = font, .inked = inked(), .fits = fits()};
+}
+
+void Graph::PaintTitle(QPainter& painter, const PlacedTitle& title) const {
+    painter.setFont(title.font);
+    painter.drawText(title.room, kTitleFlags, basis_.title);
     painter.setFont(basis_.font);
 }
 

@@ -56,11 +56,22 @@ protected:
     const Scale& valueScale() const { return valueScale_; }
     QRgb background() const { return background_; }
 
+    struct PlacedTitle {
+        QRectF room;
+        QFont font;
+        QRectF inked;  ///< the part of the room that the text covers
+        bool fits;     ///< false when even its smallest size overflows the room
+    };
+
     /// The room that the title takes: none when it is empty.
     double TitleHeight() const;
-    /// Paints it centred above `foot`, within the pixels from `left` to `right`, wrapped at words and then
-    /// shrunk to fit in its height.
-    void PaintTitle(QPainter& painter, QPointF foot, double left, double right) const;
+    /// Centred above `foot`, within the pixels from `left` to `right`, wrapped at words and then shrunk to
+    /// fit in its height, but not below a least size.
+    PlacedTitle PlaceTitle(QPointF foot, double left, double right) const;
+    void PaintTitle(QPainter& painter, const PlacedTitle& title) const;
+    void PaintTitle(QPainter& painter, QPointF foot, double left, double right) const {
+        if (!basis_.title.isEmpty()) PaintTitle(painter, PlaceTitle(foot, left, right));
+    }
 
 private:
     /// The painter comes with the font and a thin black pen.

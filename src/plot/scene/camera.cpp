@@ -1,6 +1,6 @@
 #include "plot/scene/camera.h"
 
-#include <QPolygonF>
+#include <algorithm>
 
 #include "base/angles.h"
 
@@ -47,12 +47,41 @@ Projected Camera::Project(const Point3D& place) const {
             magnification};
 }
 
-QRectF Camera::Bounds() const {
+QPolygonF Camera::Corners() const {
     QPolygonF corners;
     for (const double x : {0, 1}) {
         for (const double y : {0, 1}) corners << PixelOf({x, y, 0}) << PixelOf({x, y, 1});
     }
-    return corners.boundingRect();
+    return corners;
+}
+
+QRectF Camera::Bounds() const {
+    return Corners().boundingRect();
+}
+
+QPolygonF Camera::Outline() const {
+    // The convex hull of the corners, as a chain of left turns from the leftmost corner and back.
+    QPolygonF corners = Corners();
+    std::ranges::sort(corners, {}, [](QPointF corner) { return std::pair(corner.x(), corner.y()); });
+    const auto turnsLeft = [](QPointF a, QPointF b, QPointF c) {
+        const QPointF ab = b - a;
+        const QPointF ac = c - a;
+        return ab.x() * ac.y() - ab.y() * ac.x() > 0;
+    };
+    QPolygonF hull;
+    const auto addChain = [&](auto first, auto last) {
+        const qsizetype start = hull.size();
+        for (auto corner = first; corner != last; ++corner) {
+            while (hull.size() >= start + 2 && !turnsLeft(hull[hull.size() - 2], hull.back(), *corner)) {
+                hull.pop_back();
+            }
+            hull << *corner;
+        }
+        hull.pop_back();  // It begins the other chain.
+    };
+    addChain(corners.begin(), corners.end());
+    addChain(corners.rbegin(), corners.rend());
+    return hull;
 }
 
 bool Camera::Faces(int axis, int end) const {

@@ -1,7 +1,7 @@
 // Looking at a box from a direction. Places in the box are shares of its sides, from 0 to 1.
 #pragma once
 
-#include <QRectF>
+#include <QPolygonF>
 
 #include "spectra/maps/value_grid.h"
 
@@ -32,6 +32,8 @@ public:
     QPointF PixelOf(const Point3D& place) const { return Project(place).pixel; }
     /// The pixels that the box covers.
     QRectF Bounds() const;
+    /// The box's outline on the screen: the convex polygon around its corners.
+    QPolygonF Outline() const;
 
     /// Whether the eye sees the outside of the wall at `end` (0 or 1) of that axis.
     bool Faces(int axis, int end) const;
@@ -44,6 +46,8 @@ public:
     double Illumination(const Point3D& gradient, const Point3D& light, bool twoSided) const;
 
 private:
+    QPolygonF Corners() const;
+
     ViewPoint view_;
     Point3D sides_;  // The diagonal is 1.
     Point3D eye_;

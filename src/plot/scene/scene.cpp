@@ -101,18 +101,24 @@ void PaintBehind(QPainter& painter, const Scene& scene, const std::vector<Labell
     if (scene.frame >= FrameKind::kBox) PaintEdges(painter, scene.camera, false);
 }
 
-void PaintInFront(QPainter& painter, const Scene& scene, const std::vector<LabelledEdge>& labelled,
-                  const std::array<QString, 3>& titles, const QRectF& viewport) {
-    if (scene.frame == FrameKind::kNone) return;
+TakenPlaces PaintInFront(QPainter& painter, const Scene& scene, const std::vector<LabelledEdge>& labelled,
+                         const std::array<QString, 3>& titles, const QRectF& viewport) {
+    TakenPlaces taken{scene.camera.Outline()};
+    if (scene.frame == FrameKind::kNone) return taken;
     if (scene.frame == FrameKind::kBox || scene.frame == FrameKind::kTicks)
         PaintEdges(painter, scene.camera, true);
     const bool ticks = scene.frame >= FrameKind::kTicks;
-    std::vector<QRectF> taken;
+    // No text covers the box, a title gives way to every label, and a label the zoom would push over the box
+    // is left out.
     for (const LabelledEdge& edge : labelled) {
         painter.drawLine(edge.line);
         if (ticks) edge.painter.PaintTicks(painter, taken, viewport);
-        edge.painter.PaintTitle(painter, titles[edge.axis], ticks ? edge.painter.labelDepth() : 0, viewport);
     }
+    for (const LabelledEdge& edge : labelled) {
+        edge.painter.PaintTitle(painter, titles[edge.axis], ticks ? edge.painter.labelDepth() : 0, taken,
+                                viewport);
+    }
+    return taken;
 }
 
 }  // namespace
@@ -122,12 +128,12 @@ QRectF RoomForBox(const QRectF& pixels, const QFont& font) {
     return pixels.adjusted(kRoomBeside * line, 0, -kRoomBeside * line / 2, -kRoomBelow * line);
 }
 
-void PaintScene(QPainter& painter, const Scene& scene, const Mesh& mesh, const GraphBasis& basis,
-                QRgb background, const Quality& quality, const QRectF& viewport) {
+TakenPlaces PaintScene(QPainter& painter, const Scene& scene, const Mesh& mesh, const GraphBasis& basis,
+                       QRgb background, const Quality& quality, const QRectF& viewport) {
     const std::vector<LabelledEdge> labelled = LabelledEdges(scene, basis.font);
     const QRect area = scene.camera.Bounds().toAlignedRect().adjusted(-2, -2, 2, 2) &
                        viewport.toAlignedRect() & QRect({}, basis.size);
-    if (area.isEmpty()) return;
+    if (area.isEmpty()) return {};
 
     // What lies behind the mesh goes into its picture, since a metafile cannot lay one picture through
     // another.
@@ -142,8 +148,9 @@ void PaintScene(QPainter& painter, const Scene& scene, const Mesh& mesh, const G
     PaintReduced(painter, area, picture, quality.resolution);
     painter.save();
     painter.setClipRect(viewport, Qt::IntersectClip);
-    PaintInFront(painter, scene, labelled, basis.axisTitles, viewport);
+    TakenPlaces taken = PaintInFront(painter, scene, labelled, basis.axisTitles, viewport);
     painter.restore();
+    return taken;
 }
 
 }  // namespace korvane

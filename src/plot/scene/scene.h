@@ -1,6 +1,7 @@
 // A mesh inside a box with three axes: what the surface and the volume plots have in common.
 #pragma once
 
+#include "plot/graphs/axis_painter.h"
 #include "plot/graphs/graph.h"
 #include "plot/scene/mesh.h"
 
@@ -24,8 +25,10 @@ struct Scene {
 /// The part of a graph's pixels in which a box leaves room for its labels.
 QRectF RoomForBox(const QRectF& pixels, const QFont& font);
 
-/// The mesh must lie inside the box. Nothing is drawn outside `viewport`, and the labels are kept in it.
-void PaintScene(QPainter& painter, const Scene& scene, const Mesh& mesh, const GraphBasis& basis,
-                QRgb background, const Quality& quality, const QRectF& viewport);
+/// The mesh must lie inside the box. Nothing is drawn outside `viewport`, and the labels are kept in it. No
+/// label or title covers the box or another text: one that finds no such place is left out. Returns the
+/// places of the box and of the texts.
+TakenPlaces PaintScene(QPainter& painter, const Scene& scene, const Mesh& mesh, const GraphBasis& basis,
+                       QRgb background, const Quality& quality, const QRectF& viewport);
 
 }  // namespace korvane

@@ -201,10 +201,28 @@ void SurfaceGraph::PaintPlot(QPainter& painter, const Quality& quality) const {
     const Mesh mesh = options_.style < SurfaceStyle::kFlat
                           ? LineDrawing(data(), scene_, options_.style, nodes, background())
                           : ColouredSheet(data(), scene_, options_, nodes, palette());
-    PaintScene(painter, scene_, mesh, basis(), background(), quality, QRectF({}, size()));
+    const TakenPlaces taken =
+        PaintScene(painter, scene_, mesh, basis(), background(), quality, QRectF({}, size()));
+    if (!basis().title.isEmpty()) PaintFigureTitle(painter, taken);
+}
+
+void SurfaceGraph::PaintFigureTitle(QPainter& painter, const TakenPlaces& taken) const {
     const QRectF box = camera().Bounds();
-    PaintTitle(painter, {box.center().x(), MaxOf(box.top(), TitleHeight())}, kMargin,
-               size().width() - kMargin);
+    const double right = size().width() - kMargin;
+    if (box.top() >= TitleHeight()) return PaintTitle(painter, {box.center().x(), box.top()}, kMargin, right);
+
+    // Zoomed into the title's band, the box leaves it the room on either side, or none.
+    const QRectF band(0, 0, size().width(), TitleHeight());
+    const QRectF covered = camera().Outline().intersected(QPolygonF(band)).boundingRect();
+    std::array sides{std::pair(kMargin, covered.left() - kMargin),
+                     std::pair(covered.right() + kMargin, right)};
+    const auto width = [](const std::pair<double, double>& side) { return side.second - side.first; };
+    if (width(sides[1]) > width(sides[0])) std::swap(sides[0], sides[1]);
+    for (const auto& [left, end] : sides) {
+        if (end <= left) continue;
+        const PlacedTitle title = PlaceTitle({std::midpoint(left, end), TitleHeight()}, left, end);
+        if (title.fits && IsClear(QPolygonF(title.inked), taken)) return PaintTitle(painter, title);
+    }
 }
 
 std::vector<Reading> SurfaceGraph::ReadAt(QPointF pixel) const {

@@ -36,6 +36,9 @@ public:
 private:
     Scene MakeScene() const;
     void PaintPlot(QPainter& painter, const Quality& quality) const override;
+    /// Above the box, or where the zoomed box leaves room in the title's band, clear of `taken`; else left
+    /// out.
+    void PaintFigureTitle(QPainter& painter, const TakenPlaces& taken) const;
 
     SurfaceOptions options_;
     Scene scene_;
