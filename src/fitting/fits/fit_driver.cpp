@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "base/error.h"
+#include "base/rounding.h"
 
 namespace korvane {
 
@@ -23,6 +24,12 @@ MeasuredPoints::MeasuredPoints(const spectre& data, Dimension dimension) {
             place.push_back(static_cast<std::size_t>(i) * ny + j);
         }
     }
+}
+
+void MeasuredPoints::RequirePoints() const {
+    if (value.empty())
+        throw OperationError(
+            "There is nothing to fit: the spectrum has no point whose monitor is other than 0");
 }
 
 namespace {
@@ -87,8 +94,10 @@ Minimum RequireFinite(Minimum reached) {
 
 }  // namespace
 
-Minimum FitInRuns(const ScalarField& objective, const TVector& start, const FitSettings& settings, int runs,
-                  int iterationsPerRun, const FitObserver& goOn) {
+Minimum FitInRuns(const ScalarField& objective, const TVector& start, const FitSettings& settings,
+                  const FitObserver& goOn) {
+    constexpr int runs = 10;
+    const int iterationsPerRun = RoundToInt(1.0 * settings.iterations / runs);
     WatchedObjective watched(objective, start, goOn);
     watched.maximum = settings.iterations;
     TOptimization Optimizer;

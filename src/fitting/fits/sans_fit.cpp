@@ -42,7 +42,9 @@ SansFit::SansFit(const ScatteringModel& model, std::vector<FittedQuantity> fitte
     : model_(model),
       fitted_(AtLeastOne(std::move(fitted))),
       data_(list.Get(dataName), dimension),
-      dimension_(dimension) {}
+      dimension_(dimension) {
+    data_.RequirePoints();
+}
 
 double SansFit::SansObjective(const TVector& values) const {
     ScatteringModel model = model_;
@@ -53,7 +55,6 @@ double SansFit::SansObjective(const TVector& values) const {
 }
 
 Minimum SansFit::RunSansFit(const FitSettings& settings, const FitObserver& goOn) const {
-    if (settings.iterations < 1) throw OperationError("You need to allow at least 1 iteration");
     TVector sansStartValues;
     for (const FittedQuantity& quantity : fitted_) sansStartValues.push_back(QuantityIn(model_, quantity));
     const auto objective = [this](const TVector& values) {
@@ -63,7 +64,7 @@ Minimum SansFit::RunSansFit(const FitSettings& settings, const FitObserver& goOn
         reached.x = WithPositiveWidths(reached.x);
         return !goOn || goOn(reached, position, maximum);
     };
-    Minimum found = FitInRuns(objective, sansStartValues, settings, settings.iterations, 1, report);
+    Minimum found = FitInRuns(objective, sansStartValues, settings, report);
     found.x = WithPositiveWidths(found.x);
     return found;
 }
