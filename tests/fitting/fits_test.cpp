@@ -50,12 +50,16 @@ TEST(FormulaFit, AStalledFitSaysSoAndAScaledOneReachesTheMinimum) {
     });
     EXPECT_TRUE(std::ranges::is_sorted(values, std::greater<>())) << testing::PrintToString(values);
 
-    // Written with B scaled to be of order 1, as the manual advises.
+    // Written with B scaled to be of order 1, as the manual advises, and with the stop reasons that it gives.
     const FormulaFit scaled({"A*(1-exp(-1e-4*B*X))", {500, 1}}, kSaturation, Dimension::k1D);
-    for (const TOptMethod method : kOfferedMethods) {
+    for (const auto& [method, reason] : {std::pair{optSimplex, OptResConverged},
+                                         {optBFGS, OptResSmallGrad},
+                                         {optMarquardt, OptResConverged},
+                                         {optDFP, OptResConverged}}) {
         const Minimum found = scaled.LancerFit({method, 1e-10, 10000});
         EXPECT_NEAR(found.value, 0.12455138894447805, 1e-8) << int{method};
         EXPECT_THAT(found.x, Pointwise(DoubleNear(2e-3), {238.942122, 5.50156452})) << int{method};
+        EXPECT_EQ(found.reason, reason) << int{method};
     }
 }
 

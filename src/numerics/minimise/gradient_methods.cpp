@@ -48,12 +48,13 @@ public:
         }
     }
 
-    /// Where no step can be found, the run has converged if the minimum that the gradient and the curvature
-    /// along each parameter point to is within Tolerance of the point, as TestConvergence judges a step.
-    /// Anywhere else it has stalled. The curvatures cost 2n evaluations, at the end of a run only.
+    /// Where no step can be found, the run has converged if the objective is at its minimum to within
+    /// Tolerance of its value: if Newton's steps along the parameters, with the curvature measured over the
+    /// derivative steps, would lower it by no more than that. Anywhere else it has stalled. The curvatures
+    /// cost 2n evaluations, at the end of a run only.
     TOptStopReason ReasonToStayPut() const {
-        TVector newton = result.x;
-        for (std::size_t i = 0; i < newton.size(); ++i) {
+        double decrease = 0;
+        for (std::size_t i = 0; i < result.x.size(); ++i) {
             const double step = DerivativeStep(result.x[i]);
             TVector probe = result.x;
             probe[i] = result.x[i] + step;
@@ -61,9 +62,9 @@ public:
             probe[i] = result.x[i] - step;
             const double curvature = (above + f_(probe) - 2 * result.value) / (step * step);
             if (!(curvature > 0)) return OptResZeroStep;
-            newton[i] -= gradient_[i] / curvature;
+            decrease += gradient_[i] * gradient_[i] / (2 * curvature);
         }
-        return TestConvergence(result.x, newton, options_.Tolerance) ? OptResConverged : OptResZeroStep;
+        return decrease <= options_.Tolerance * std::abs(result.value) ? OptResConverged : OptResZeroStep;
     }
 
     Minimum result;
