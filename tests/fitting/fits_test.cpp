@@ -211,7 +211,7 @@ TEST(SansFit, RecoversTheRadiusAndItsWidthFromACurve) {
             << int{method};
 }
 
-TEST(SansFit, TheSimplexAndTheQuasiNewtonMethodsReachTheMinimumOfASphereCurve) {
+TEST(SansFit, EveryMethodReachesTheMinimumOfASphereCurveWithASmallNorm) {
     spectlist curves("1D");
     for (int i = 1; spectrepoint & point : curves.NewSpectrum("data", 100).data()) {
         point.x = 0.005 * i++;
@@ -221,8 +221,9 @@ TEST(SansFit, TheSimplexAndTheQuasiNewtonMethodsReachTheMinimumOfASphereCurve) {
     model.values[kRadius] = 9;
     model.values[kNorm] = 1.2e-4;
     const SansFit fit(model, {{kRadius}, {kNorm}}, curves, "data", Dimension::k1D);
-    // The simplex shrinks only within a run, so the budget must go to a few long runs.
-    for (const TOptMethod method : {optSimplex, optBFGS, optDFP}) {
+    // The simplex shrinks only within a run, so the budget must go to a few long runs; and a norm far below
+    // its derivative step of 0.0015 would mislead the Marquardt method's mixed derivatives.
+    for (const TOptMethod method : kOfferedMethods) {
         const Minimum found = fit.RunSansFit({method, 1e-8, 300});
         EXPECT_NEAR(found.x[0], 10, 1e-5) << int{method};
         EXPECT_NEAR(found.x[1], 1e-4, 1e-9) << int{method};

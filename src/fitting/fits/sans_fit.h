@@ -28,7 +28,7 @@ public:
     /// `values` and the result of a fit are in the order of the fitted quantities.
     double SansObjective(const TVector& values) const;
 
-    /// Runs as the formula fit does.
+    /// Runs as the formula fit does, on the fitted quantities divided by their start values.
     Minimum RunSansFit(const FitSettings& settings, const FitObserver& goOn = {}) const;
 
 private:
