@@ -96,8 +96,8 @@ Minimum RequireFinite(Minimum reached) {
 
 Minimum FitInRuns(const ScalarField& objective, const TVector& start, const FitSettings& settings,
                   const FitObserver& goOn) {
-    constexpr int runs = 10;
-    const int iterationsPerRun = RoundToInt(1.0 * settings.iterations / runs);
+    constexpr int kRuns = 10;
+    const int iterationsPerRun = RoundToInt(1.0 * settings.iterations / kRuns);
     WatchedObjective watched(objective, start, goOn);
     watched.maximum = settings.iterations;
     TOptimization Optimizer;
@@ -110,7 +110,7 @@ Minimum FitInRuns(const ScalarField& objective, const TVector& start, const FitS
     Optimizer.SetVerbose(settings.log);
 
     Minimum reached{.x = start};
-    for (std::int64_t run = 1; run <= runs; ++run) {
+    for (std::int64_t run = 1; run <= kRuns; ++run) {
         try {
             Optimizer.Recalculate();
         } catch (const StopRequested&) {
@@ -118,7 +118,7 @@ Minimum FitInRuns(const ScalarField& objective, const TVector& start, const FitS
         }
         reached = RequireFinite({Optimizer.VariableParameters(), Optimizer.FinalValue(),
                                  Optimizer.StopReason(), reached.iterations + Optimizer.IterationsDone()});
-        watched.position = static_cast<int>(settings.iterations * run / runs);
+        watched.position = static_cast<int>(settings.iterations * run / kRuns);
         if (goOn && !watched.Ask(reached)) return watched.Stopped(reached.iterations);
     }
     return reached;

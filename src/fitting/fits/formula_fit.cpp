@@ -3,7 +3,6 @@
 #include <numeric>
 
 #include "base/error.h"
-#include "base/rounding.h"
 #include "base/text.h"
 #include "formula/block_evaluator.h"
 #include "spectra/points.h"
