@@ -18,6 +18,8 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 /// Where |ν^(2/3)·ζ| is below this, the functions are taken from their Airy form; beyond, Debye's expansion,
 /// whose terms there fall by a factor of at least 1/(2·100^(3/2)) = 5e-4 each, is exact to rounding.
 constexpr double kAiryBand = 100;
+/// Beyond this, e^x is 0 or infinite whatever factor of Debye's expansions goes with it.
+constexpr double kLargestExponent = 800;
 /// Below this |1 − z²|, ζ and the phases come from the series S; above, the series would converge slowly.
 constexpr double kSeriesRange = 0.25;
 
@@ -116,9 +118,9 @@ BesselPair Exponential(double order, double x, double q) {
 }
 
 /// The cosine and sine of ξ = ν(r − atan r) − π/4, r = √(z² − 1), or NaN where rounding makes ξ uncertain by
-/// more than kPhaseTolerance. ξ is a large multiple of ν, so it is worked out in extended precision. Far from
-/// the turning point it is x − φ − π(ν/2 + 1/4), where x and the half turns are reduced exactly and φ is at
-/// most about 2ν.
+/// more than kArgumentTolerance. ξ is a large multiple of ν, so it is worked out in extended precision. Far
+/// from the turning point it is x − φ − π(ν/2 + 1/4), where x and the half turns are reduced exactly and φ is
+/// at most about 2ν.
 std::array<double, 2> Phase(double order, double x, double q) {
     using Wide = long double;
     constexpr Wide kWideEpsilon = std::numeric_limits<Wide>::epsilon();
@@ -128,13 +130,13 @@ std::array<double, 2> Phase(double order, double x, double q) {
         const Wide wideQ = (nu - at) / nu * ((nu + at) / nu);
         const Wide r = std::sqrt(-wideQ);
         const Wide xi = nu * r * r * r * S(wideQ) - kWidePi / 4;
-        if (!(4 * kWideEpsilon * std::abs(xi) <= kPhaseTolerance)) return {kNaN, kNaN};
+        if (!(4 * kWideEpsilon * std::abs(xi) <= kArgumentTolerance)) return {kNaN, kNaN};
         return {static_cast<double>(std::cos(xi)), static_cast<double>(std::sin(xi))};
     }
     const Wide root = std::sqrt(at - nu) * std::sqrt(at + nu);
     const Wide lag = nu * (nu / (at + root));  // x − √(x² − ν²)
     const Wide turn = nu * std::atan(nu / root);
-    if (!(4 * kWideEpsilon * (lag + turn + 1) <= kPhaseTolerance)) return {kNaN, kNaN};
+    if (!(4 * kWideEpsilon * (lag + turn + 1) <= kArgumentTolerance)) return {kNaN, kNaN};
     // ν/2 + 1/4 is exact below 2^51, and so is its remainder.
     const Wide back = lag - turn + kWidePi * std::fmod(order / 2 + 0.25, 2.0);
     const double c = std::cos(x), s = std::sin(x);
@@ -165,10 +167,14 @@ BesselPair HighOrderJY(double order, double x) {
 BesselPair HighOrderIK(double order, double x) {
     const double hypotenuse = std::hypot(order, x);
     const double p = order / hypotenuse;  // 1/√(1 + z²)
-    // ν·η is a difference of terms of order ν, which extended precision keeps exact where e^(ν·η) is finite.
+    // ν·η is a difference of terms of order ν, worked out in extended precision. Its error matters only where
+    // e^(ν·η) is a finite double.
     const long double wideHypotenuse =
         std::hypot(static_cast<long double>(order), static_cast<long double>(x));
-    const auto eta = static_cast<double>(wideHypotenuse + order * std::log(x / (order + wideHypotenuse)));
+    const long double logarithm = order * std::log(x / (order + wideHypotenuse));
+    const auto eta = static_cast<double>(wideHypotenuse + logarithm);
+    const long double error = 4 * std::numeric_limits<long double>::epsilon() * (wideHypotenuse - logarithm);
+    if (std::abs(eta) < kLargestExponent && !(error <= kArgumentTolerance)) return {kNaN, kNaN};
     const double quarterRoot = 0.5 * std::log(hypotenuse / order);  // log of (1 + z²)^(1/4)
     const auto terms = DebyeTerms(p, order, false);
     return {std::exp(eta - 0.5 * std::log(2 * kPi * order) - quarterRoot) * DebyeSum(terms, false),

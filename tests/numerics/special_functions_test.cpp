@@ -127,8 +127,10 @@ TEST(SpecialFunctions, HighOrdersAgreeWithFortyDigitRecurrences) {
     EXPECT_EQ(BesselY(2e5, 195048.48).real(), -INFINITY);
     EXPECT_EQ(BesselI(2e5, 2e5).real(), INFINITY);
     EXPECT_EQ(BesselK(2e5, 2e5), Complex(0));
-    // A phase of some 1e16 radians cannot be known to 1e-10: no value rather than a wrong one.
+    // A phase of some 1e16 radians, or an exponent that is the difference of two of 1.2e9, cannot be known to
+    // 1e-10: no value rather than a wrong one.
     EXPECT_TRUE(std::isnan(BesselJ(1e16, 2e16).real()));
+    EXPECT_TRUE(std::isnan(BesselI(1e9, 662743400).real()));
 }
 
 TEST(SpecialFunctions, HaveTheirLimitsAtZeroAndAnswerAnyArgument) {
