@@ -69,6 +69,9 @@ TEST(FormulaFit, AFitAtItsMinimumSaysItConvergedAndNeverEndsAboveIt) {
     const FormulaFit scaled({"A*(1-exp(-1e-4*B*X))", atMinimum}, kSaturation, Dimension::k1D);
     const FormulaFit line({"A*X+B", {100, -50}}, Curve({2.1, 3.9, 6.2, 7.8, 10.1, 12.0}, {1, 2, 3, 4, 5, 6}),
                           Dimension::k1D);
+    // A line that the data follow exactly, so that only rounding is left at the minimum.
+    const FormulaFit exact({"A*X+B", {100, -50}}, Curve({2.5, 4.5, 6.5, 8.5, 10.5, 12.5}, {1, 2, 3, 4, 5, 6}),
+                           Dimension::k1D);
     const struct {
         const FormulaFit& fit;
         TVector from;
@@ -84,6 +87,7 @@ TEST(FormulaFit, AFitAtItsMinimumSaysItConvergedAndNeverEndsAboveIt) {
          {1e-6, 1e-8, 1e-10},
          {100, 1000, 10000}},
         {line, {100, -50}, 0.10704761904761848, {optBFGS, optDFP}, {1e-5}, {100}},
+        {exact, {100, -50}, 0, {optBFGS, optDFP}, {1e-8, 1e-10}, {100, 1000}},
     };
     for (const auto& [fit, from, minimum, methods, tolerances, budgets] : cases) {
         const double start = fit.FormulaObjective(from);
@@ -103,7 +107,7 @@ TEST(FormulaFit, AFitAtItsMinimumSaysItConvergedAndNeverEndsAboveIt) {
                     const Minimum found = fit.LancerFit({method, tolerance, budget}, atEachEnd);
                     EXPECT_TRUE(std::ranges::is_sorted(ends, std::greater<>()))
                         << where << testing::PrintToString(ends);
-                    EXPECT_NEAR(found.value, minimum, 1e-9 * minimum) << where;
+                    EXPECT_NEAR(found.value, minimum, 1e-9 * minimum + 1e-15) << where;
                     if (method != optSimplex && method != optMarquardt) {
                         EXPECT_THAT(found.reason, testing::AnyOf(OptResConverged, OptResSmallGrad)) << where;
                     }

@@ -48,13 +48,15 @@ public:
         }
     }
 
-    /// Where no step can be found, the run has converged if the objective is at its minimum to within
-    /// Tolerance of its value: if Newton's steps along the parameters, with the curvature measured over the
-    /// derivative steps, would lower it by no more than that. Anywhere else it has stalled. The curvatures
-    /// cost 2n evaluations, at the end of a run only.
+    /// Where no step can be found, the run has converged if it stands at the minimum to within Tolerance, as
+    /// Newton's steps along the parameters tell with the curvature measured over the derivative steps: either
+    /// they would lower the objective by no more than Tolerance of its value, or they would move no parameter
+    /// further than TestConvergence allows (which also serves a minimum of 0). Anywhere else it has stalled.
+    /// The curvatures cost 2n evaluations, at the end of a run only.
     TOptStopReason ReasonToStayPut() const {
         double decrease = 0;
-        for (std::size_t i = 0; i < result.x.size(); ++i) {
+        TVector newton = result.x;
+        for (std::size_t i = 0; i < newton.size(); ++i) {
             const double step = DerivativeStep(result.x[i]);
             TVector probe = result.x;
             probe[i] = result.x[i] + step;
@@ -63,8 +65,11 @@ public:
             const double curvature = (above + f_(probe) - 2 * result.value) / (step * step);
             if (!(curvature > 0)) return OptResZeroStep;
             decrease += gradient_[i] * gradient_[i] / (2 * curvature);
+            newton[i] -= gradient_[i] / curvature;
         }
-        return decrease <= options_.Tolerance * std::abs(result.value) ? OptResConverged : OptResZeroStep;
+        const bool isAtMinimum = decrease <= options_.Tolerance * std::abs(result.value) ||
+                                 TestConvergence(result.x, newton, options_.Tolerance);
+        return isAtMinimum ? OptResConverged : OptResZeroStep;
     }
 
     Minimum result;
