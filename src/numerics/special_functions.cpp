@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "base/angles.h"
+#include "numerics/bessel_high_order.h"
 
 namespace korvane {
 namespace {
@@ -18,10 +19,15 @@ using Policy = math::policies::policy<math::policies::overflow_error<math::polic
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-/// The time of a Bessel function grows with its order.
+/// The library's time grows with the order; above this one, the asymptotic expansions are exact to 1e-12.
 constexpr double kHighestOrder = 1e5;
 /// Beyond this, Ai underflows and Bi overflows.
 constexpr double kAiryRange = 200;
+
+/// Whether a positive order is for the asymptotic expansions, at a finite x >= 0.
+bool IsHighOrder(double order, double x) {
+    return order > kHighestOrder && std::isfinite(order) && std::isfinite(x);
+}
 
 template <typename Compute>
 double OrNaN(double order, double x, const Compute& compute) {
@@ -41,20 +47,6 @@ double CosPi(double order) {
 
 double SinPi(double order) {
     return std::isfinite(order) ? math::sin_pi(std::fmod(order, 2.0), Policy()) : kNaN;
-}
-
-/// Below e^-745.13, half the smallest subnormal, a double rounds to 0.
-constexpr double kLogOfUnderflow = -1075 * std::numbers::ln2;
-
-/// Whether J (`sign` -1) or I (`sign` +1) of an order ν > 0 at x >= 0 rounds to 0. Both lie below
-/// z^ν e^(ν s) / (1 + s)^ν, with z = x / ν and s = √(1 ∓ z²), which for J holds up to z = 1; beyond, J
-/// oscillates and never underflows. The bound is tight to a factor √(2πν), far less than the room of a
-/// double.
-bool Underflows(double order, double x, int sign) {
-    const double z = x / order;
-    if (sign < 0 && !(z <= 1)) return false;
-    const double s = sign < 0 ? std::sqrt((1 - z) * (1 + z)) : std::hypot(1, z);
-    return order * (std::log(z) + s - std::log1p(s)) < kLogOfUnderflow;
 }
 
 /// A factor of exactly 0 removes its term, even an infinite one.
@@ -83,24 +75,26 @@ double RealY(double order, double x);
 
 double RealJ(double order, double x) {
     if (order < 0) return Times(CosPi(order), RealJ(-order, x)) + Times(SinPi(order), RealY(-order, x));
-    if (order > kHighestOrder && std::isfinite(order) && Underflows(order, x, -1)) return 0;
+    if (IsHighOrder(order, x)) return HighOrderJY(order, x).first;
     return OrNaN(order, x, [=] { return math::cyl_bessel_j(order, x, Policy()); });
 }
 
 double RealY(double order, double x) {
     if (order < 0) return Times(CosPi(order), RealY(-order, x)) - Times(SinPi(order), RealJ(-order, x));
     if (x == 0) return -kInfinity;
+    if (IsHighOrder(order, x)) return HighOrderJY(order, x).second;
     return OrNaN(order, x, [=] { return math::cyl_neumann(order, x, Policy()); });
 }
 
 double RealK(double order, double x) {
     if (x == 0) return kInfinity;
+    if (IsHighOrder(std::abs(order), x)) return HighOrderIK(std::abs(order), x).second;
     return OrNaN(order, x, [=] { return math::cyl_bessel_k(std::abs(order), x, Policy()); });
 }
 
 double RealI(double order, double x) {
     if (order < 0) return RealI(-order, x) - Times(2 / kPi * SinPi(order), RealK(order, x));
-    if (order > kHighestOrder && std::isfinite(order) && Underflows(order, x, 1)) return 0;
+    if (IsHighOrder(order, x)) return HighOrderIK(order, x).first;
     return OrNaN(order, x, [=] { return math::cyl_bessel_i(order, x, Policy()); });
 }
 

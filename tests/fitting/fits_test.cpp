@@ -50,12 +50,70 @@ TEST(FormulaFit, AStalledFitSaysSoAndAScaledOneReachesTheMinimum) {
     });
     EXPECT_TRUE(std::ranges::is_sorted(values, std::greater<>())) << testing::PrintToString(values);
 
-    // Written with B scaled to be of order 1, as the manual advises.
+    // Written with B scaled to be of order 1, as the manual advises, and with the stop reasons that it gives.
     const FormulaFit scaled({"A*(1-exp(-1e-4*B*X))", {500, 1}}, kSaturation, Dimension::k1D);
-    for (const TOptMethod method : kOfferedMethods) {
+    for (const auto& [method, reason] : {std::pair{optSimplex, OptResConverged},
+                                         {optBFGS, OptResSmallGrad},
+                                         {optMarquardt, OptResConverged},
+                                         {optDFP, OptResConverged}}) {
         const Minimum found = scaled.LancerFit({method, 1e-10, 10000});
         EXPECT_NEAR(found.value, 0.12455138894447805, 1e-8) << int{method};
         EXPECT_THAT(found.x, Pointwise(DoubleNear(2e-3), {238.942122, 5.50156452})) << int{method};
+        EXPECT_EQ(found.reason, reason) << int{method};
+    }
+}
+
+TEST(FormulaFit, AFitAtItsMinimumSaysItConvergedAndNeverEndsAboveIt) {
+    // The minima come from scipy's least_squares (tolerances 1e-15) and numpy's polyfit.
+    const TVector atMinimum{238.94212918, 5.5015643181};
+    const FormulaFit scaled({"A*(1-exp(-1e-4*B*X))", atMinimum}, kSaturation, Dimension::k1D);
+    const FormulaFit line({"A*X+B", {100, -50}}, Curve({2.1, 3.9, 6.2, 7.8, 10.1, 12.0}, {1, 2, 3, 4, 5, 6}),
+                          Dimension::k1D);
+    // A line that the data follow exactly, so that only rounding is left at the minimum.
+    const FormulaFit exact({"A*X+B", {100, -50}}, Curve({2.5, 4.5, 6.5, 8.5, 10.5, 12.5}, {1, 2, 3, 4, 5, 6}),
+                           Dimension::k1D);
+    const struct {
+        const FormulaFit& fit;
+        TVector from;
+        double minimum;
+        std::vector<TOptMethod> methods;
+        std::vector<double> tolerances;
+        std::vector<int> budgets;
+    } cases[] = {
+        {scaled,
+         atMinimum,
+         0.12455138894439827,
+         {optSimplex, optBFGS, optMarquardt, optDFP},
+         {1e-6, 1e-8, 1e-10},
+         {100, 1000, 10000}},
+        {line, {100, -50}, 0.10704761904761848, {optBFGS, optDFP}, {1e-5}, {100}},
+        {exact, {100, -50}, 0, {optBFGS, optDFP}, {1e-8, 1e-10}, {100, 1000}},
+    };
+    for (const auto& [fit, from, minimum, methods, tolerances, budgets] : cases) {
+        const double start = fit.FormulaObjective(from);
+        for (const TOptMethod method : methods) {
+            for (const double tolerance : tolerances) {
+                for (const int budget : budgets) {
+                    const std::string where =
+                        testing::PrintToString(std::tuple{int{method}, tolerance, budget});
+                    // The value at the end of each run; the observer also hears of the best point within one.
+                    std::vector<double> ends{start};
+                    int lastPosition = 0;
+                    const auto atEachEnd = [&](const Minimum& reached, int position, int) {
+                        if (position > lastPosition) ends.push_back(reached.value);
+                        lastPosition = position;
+                        return true;
+                    };
+                    const Minimum found = fit.LancerFit({method, tolerance, budget}, atEachEnd);
+                    EXPECT_TRUE(std::ranges::is_sorted(ends, std::greater<>()))
+                        << where << testing::PrintToString(ends);
+                    EXPECT_NEAR(found.value, minimum, 1e-9 * minimum + 1e-15) << where;
+                    if (method != optSimplex && method != optMarquardt) {
+                        EXPECT_THAT(found.reason, testing::AnyOf(OptResConverged, OptResSmallGrad)) << where;
+                    }
+                }
+            }
+        }
     }
 }
 
@@ -74,7 +132,7 @@ TEST(FitInRuns, AStopEndsTheRunAtOnceOnTheBestPointEvaluated) {
         told = reached;
         return false;
     };
-    const Minimum found = FitInRuns(slow, {1}, {optSimplex, 0, 20'000}, 10, 2'000, stop);
+    const Minimum found = FitInRuns(slow, {1}, {optSimplex, 0, 20'000}, stop);
     EXPECT_THAT(positions, ElementsAre(0)) << "asked during the first run";
     EXPECT_LT(evaluated.size(), 1'000);
     const auto& best = *std::ranges::min_element(evaluated, {}, &std::pair<double, TVector>::first);
@@ -152,10 +210,28 @@ TEST(SansFit, RecoversTheRadiusAndItsWidthFromACurve) {
     model.values[kNorm] = 3;
     model.distributions[kRadius] = {true, 3, 5, 2};
     const SansFit fit(model, {{kRadius}, {kRadius, true}}, curves, "data", Dimension::k1D);
-    for (const TOptMethod method : {optBFGS, optMarquardt, optDFP})
-        EXPECT_THAT(fit.RunSansFit({method}).x, Pointwise(DoubleNear(1e-3), {27.0, 4.0})) << int{method};
-    // Each pass starts a new simplex with edges of 5 %, which bounds how close it comes.
-    EXPECT_NEAR(fit.RunSansFit({optSimplex}).x[0], 27, 0.7);
+    for (const TOptMethod method : kOfferedMethods)
+        EXPECT_THAT(fit.RunSansFit({method, 1e-8, 3000}).x, Pointwise(DoubleNear(1e-3), {27.0, 4.0}))
+            << int{method};
+}
+
+TEST(SansFit, EveryMethodReachesTheMinimumOfASphereCurveWithASmallNorm) {
+    spectlist curves("1D");
+    for (int i = 1; spectrepoint & point : curves.NewSpectrum("data", 100).data()) {
+        point.x = 0.005 * i++;
+        point.value = 1e-4 * SphereIntensity(point.x, 10);
+    }
+    ScatteringModel model{Shape::kSphere};
+    model.values[kRadius] = 9;
+    model.values[kNorm] = 1.2e-4;
+    const SansFit fit(model, {{kRadius}, {kNorm}}, curves, "data", Dimension::k1D);
+    // The simplex shrinks only within a run, so the budget must go to a few long runs; and a norm far below
+    // its derivative step of 0.0015 would mislead the Marquardt method's mixed derivatives.
+    for (const TOptMethod method : kOfferedMethods) {
+        const Minimum found = fit.RunSansFit({method, 1e-8, 300});
+        EXPECT_NEAR(found.x[0], 10, 1e-5) << int{method};
+        EXPECT_NEAR(found.x[1], 1e-4, 1e-9) << int{method};
+    }
 }
 
 TEST(SansFit, AFittedWavelengthBendsTheEwaldSphere) {

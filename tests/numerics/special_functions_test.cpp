@@ -10,13 +10,15 @@ namespace {
 
 using Complex = std::complex<double>;
 
+struct Case {
+    Complex (*function)(double, double);
+    double order;
+    double x;
+    Complex expected;
+};
+
 TEST(SpecialFunctions, AgreeWithScipyAtNegativeOrdersAndArguments) {
-    const struct {
-        Complex (*function)(double, double);
-        double order;
-        double x;
-        Complex expected;
-    } cases[] = {
+    const Case cases[] = {
         {BesselJ, 1.3, 2.5, {0.530819123667793, 0}},
         {BesselJ, -1.3, 2.5, {-0.335345883824371, 0}},
         {BesselJ, 1.3, -2.5, {-0.312007652526744, -0.429441691986461}},
@@ -83,6 +85,52 @@ TEST(SpecialFunctions, AreExactNearTheirEdges) {
                                              {BesselI, 2e5, 1.32e5}}) {
         EXPECT_EQ(function(order, x), Complex(0)) << order << ", " << x;
     }
+}
+
+TEST(SpecialFunctions, HighOrdersAgreeWithFortyDigitRecurrences) {
+    // mpmath at 40 digits: Y and K by forward recurrence from mpmath's functions of order ν − ⌊ν⌋ and one
+    // more, J by forward recurrence where x >= ν and otherwise from the Wronskian with Y and the ratio
+    // J(ν+1)/J(ν) of a backward recurrence, I likewise from K.
+    const Case cases[] = {
+        {BesselJ, 100001, 1e5, 0.0094462635180193951},
+        {BesselY, 100001, 1e5, -0.0170220118208524113},
+        {BesselJ, 2e5, 2e5, 0.00764884754372242275},
+        {BesselY, 2e5, 2e5, -0.0132481925948009349},
+        {BesselJ, 100000.5, 99000.495, 2.48010598845889644e-44},
+        {BesselY, 100000.5, 99000.495, -9.09818031028034134e+38},
+        {BesselJ, 100000.5, 99990.5, 0.00775900165586187324},
+        {BesselY, 100000.5, 100100.5, 0.00980126625164749662},
+        {BesselJ, 100000.5, 150000.75, 0.00220161932502672183},
+        {BesselY, 100000.5, 150000.75, -0.000920295726456692831},
+        {BesselJ, 2e5, 4e5, -0.00123096915863012383},
+        {BesselY, 2e5, 4e5, 0.000567871389694836925},
+        {BesselJ, 1234567.25, 1233332.683, 1.72414515174527835e-19},
+        {BesselY, 1234567.25, 1233332.683, -33448562935265.9647},
+        {BesselJ, 1234567.25, 1234567.25, 0.00416966425237068961},
+        {BesselI, 100000.5, 66274.33, 0.000618709514895070496},
+        {BesselK, 100000.5, 66274.33, 0.00673622830667842535},
+        {BesselI, 2e5, 132440, 2.7864694567745863e-89},
+        {BesselK, 2e5, 132440, 7.48047979317542936e+82},
+        {BesselK, -2e5, 132660, 8.36796933274982984e-91},
+        // J and Y of a whole order n reflect with the factor (−1)^n, in the order and in x.
+        {BesselJ, -100001, 1e5, -0.0094462635180193951},
+        {BesselY, -100001, 1e5, 0.0170220118208524113},
+        {BesselJ, 2e5, -2e5, 0.00764884754372242275},
+    };
+    for (const auto& [function, order, x, expected] : cases)
+        EXPECT_LT(std::abs(function(order, x) - expected), 1e-10 * std::abs(expected)) << order << ", " << x;
+    EXPECT_EQ(BesselH(100001, 1e5), Complex(BesselJ(100001, 1e5).real(), BesselY(100001, 1e5).real()));
+
+    // |J(2e5, 195048.48)| is about e^-749, below half the smallest subnormal; Y is as far above the largest
+    // double. I(2e5, 2e5) is e^46278 and K its inverse.
+    EXPECT_EQ(BesselJ(2e5, 195048.48), Complex(0));
+    EXPECT_EQ(BesselY(2e5, 195048.48).real(), -INFINITY);
+    EXPECT_EQ(BesselI(2e5, 2e5).real(), INFINITY);
+    EXPECT_EQ(BesselK(2e5, 2e5), Complex(0));
+    // A phase of some 1e16 radians, or an exponent that is the difference of two of 1.2e9, cannot be known to
+    // 1e-10: no value rather than a wrong one.
+    EXPECT_TRUE(std::isnan(BesselJ(1e16, 2e16).real()));
+    EXPECT_TRUE(std::isnan(BesselI(1e9, 662743400).real()));
 }
 
 TEST(SpecialFunctions, HaveTheirLimitsAtZeroAndAnswerAnyArgument) {

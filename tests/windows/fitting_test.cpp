@@ -109,6 +109,29 @@ TEST_F(Fitting, AFitThatCannotBeDoneSaysWhyAndStoresNothing) {
     EXPECT_THAT(refusal("Button3"), ElementsAre("Not implemented yet"));
 }
 
+TEST_F(Fitting, AFitOfACurveWithNoPointsIsRefusedOnBothPagesAndChangesNothing) {
+    workbench().spectra1D().Store("empty", spectre(0));
+    workbench().spectra1D().Store("MyData", spectre(0));
+    Type(window, "ChoixSpectre1D", "empty");
+    Tick("FitSANSparamCheckListBox", 2);
+    const std::string memo = Text("Memo1");
+    const std::size_t logLines = LogLines().size();
+    for (const char* method : {"simplex", "Levenberg"}) {
+        Choose(window, "RadioGroup1", method);
+        for (const char* button : {"FitBouton", "Button3"}) {
+            Click(window, button);
+            EXPECT_THAT(dialogs.TakeMessages(), ElementsAre(HasSubstr("nothing to fit"))) << button;
+        }
+    }
+    EXPECT_EQ(Text("Memo1"), memo);
+    EXPECT_EQ(Text("Memo2"), "");
+    EXPECT_EQ(Text("StopReasonBox"), "stop reason");
+    EXPECT_EQ(Text("StopReasonSANSbox"), "stop reason");
+    EXPECT_EQ(Text("OutputSANSMemo"), "");
+    EXPECT_EQ(LogLines().size(), logLines);
+    EXPECT_EQ(workbench().spectra1D().Find("FitFunc"), nullptr);
+}
+
 TEST_F(Fitting, ARunningFitOutlivesItsDataRefusesASecondAndStops) {
     QTimer::singleShot(0, [&] {
         workbench().spectra1D().DeleteByName("line");

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "base/error.h"
+#include "base/rounding.h"
 
 namespace korvane {
 
@@ -23,6 +24,12 @@ MeasuredPoints::MeasuredPoints(const spectre& data, Dimension dimension) {
             place.push_back(static_cast<std::size_t>(i) * ny + j);
         }
     }
+}
+
+void MeasuredPoints::RequirePoints() const {
+    if (value.empty())
+        throw OperationError(
+            "There is nothing to fit: the spectrum has no point whose monitor is other than 0");
 }
 
 namespace {
@@ -87,8 +94,10 @@ Minimum RequireFinite(Minimum reached) {
 
 }  // namespace
 
-Minimum FitInRuns(const ScalarField& objective, const TVector& start, const FitSettings& settings, int runs,
-                  int iterationsPerRun, const FitObserver& goOn) {
+Minimum FitInRuns(const ScalarField& objective, const TVector& start, const FitSettings& settings,
+                  const FitObserver& goOn) {
+    constexpr int kRuns = 10;
+    const int iterationsPerRun = RoundToInt(1.0 * settings.iterations / kRuns);
     WatchedObjective watched(objective, start, goOn);
     watched.maximum = settings.iterations;
     TOptimization Optimizer;
@@ -101,7 +110,7 @@ Minimum FitInRuns(const ScalarField& objective, const TVector& start, const FitS
     Optimizer.SetVerbose(settings.log);
 
     Minimum reached{.x = start};
-    for (std::int64_t run = 1; run <= runs; ++run) {
+    for (std::int64_t run = 1; run <= kRuns; ++run) {
         try {
             Optimizer.Recalculate();
         } catch (const StopRequested&) {
@@ -109,7 +118,7 @@ Minimum FitInRuns(const ScalarField& objective, const TVector& start, const FitS
         }
         reached = RequireFinite({Optimizer.VariableParameters(), Optimizer.FinalValue(),
                                  Optimizer.StopReason(), reached.iterations + Optimizer.IterationsDone()});
-        watched.position = static_cast<int>(settings.iterations * run / runs);
+        watched.position = static_cast<int>(settings.iterations * run / kRuns);
         if (goOn && !watched.Ask(reached)) return watched.Stopped(reached.iterations);
     }
     return reached;

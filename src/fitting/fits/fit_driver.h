@@ -13,6 +13,8 @@ struct MeasuredPoints {
     MeasuredPoints(const spectre& data, Dimension dimension);
 
     std::size_t size() const { return value.size(); }
+    /// Throws OperationError when there are none: any parameters would fit them.
+    void RequirePoints() const;
 
     std::vector<double> x;
     std::vector<double> y;  ///< 0 in a curve
@@ -31,11 +33,12 @@ struct FitSettings {
 /// spent, and returns whether to go on. During a run `reached` is the best point evaluated so far.
 using FitObserver = std::function<bool(const Minimum& reached, int position, int maximum)>;
 
-/// Makes that many runs, each from where the last one ended, converged or not. When the observer says stop,
-/// even in the middle of a run, the fit ends at once on the best point that it has evaluated, with the reason
+/// Makes ten runs, each of a tenth of the budget (halves round to even) and each from where the last one
+/// ended, converged or not; the stop reason is that of the last run. When the observer says stop, even in the
+/// middle of a run, the fit ends at once on the best point that it has evaluated, with the reason
 /// OptResStopped. Throws OperationError when the objective or a parameter is no longer finite.
-Minimum FitInRuns(const ScalarField& objective, const TVector& start, const FitSettings& settings, int runs,
-                  int iterationsPerRun, const FitObserver& goOn);
+Minimum FitInRuns(const ScalarField& objective, const TVector& start, const FitSettings& settings,
+                  const FitObserver& goOn);
 
 [[noreturn]] void ThrowNotImplemented();
 

@@ -3,7 +3,6 @@
 #include <numeric>
 
 #include "base/error.h"
-#include "base/rounding.h"
 #include "base/text.h"
 #include "formula/block_evaluator.h"
 #include "spectra/points.h"
@@ -42,9 +41,9 @@ double FormulaFit::FormulaObjective(const TVector& parameters) const {
 }
 
 Minimum FormulaFit::LancerFit(const FitSettings& settings, const FitObserver& goOn) const {
-    constexpr int kRuns = 10;
+    RequirePoints();
     return FitInRuns([this](const TVector& parameters) { return FormulaObjective(parameters); },
-                     model_.fitParams, settings, kRuns, RoundToInt(1.0 * settings.iterations / kRuns), goOn);
+                     model_.fitParams, settings, goOn);
 }
 
 FitSpectra FormulaFit::ComputeFitSpectra(const TVector& parameters) const {

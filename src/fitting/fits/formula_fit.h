@@ -34,7 +34,10 @@ public:
     /// The sum of the squared residuals.
     double FormulaObjective(const TVector& parameters) const;
 
-    /// Ten runs, each with a tenth of the budget.
+    /// Throws OperationError when no point of the data counts, so that a fit would have nothing to go by.
+    void RequirePoints() const { measured_.RequirePoints(); }
+
+    /// Ten runs, each with a tenth of the budget. Throws as RequirePoints does.
     Minimum LancerFit(const FitSettings& settings, const FitObserver& goOn = {}) const;
 
     FitSpectra ComputeFitSpectra(const TVector& parameters) const;

@@ -42,7 +42,9 @@ SansFit::SansFit(const ScatteringModel& model, std::vector<FittedQuantity> fitte
     : model_(model),
       fitted_(AtLeastOne(std::move(fitted))),
       data_(list.Get(dataName), dimension),
-      dimension_(dimension) {}
+      dimension_(dimension) {
+    data_.RequirePoints();
+}
 
 double SansFit::SansObjective(const TVector& values) const {
     ScatteringModel model = model_;
@@ -53,18 +55,25 @@ double SansFit::SansObjective(const TVector& values) const {
 }
 
 Minimum SansFit::RunSansFit(const FitSettings& settings, const FitObserver& goOn) const {
-    if (settings.iterations < 1) throw OperationError("You need to allow at least 1 iteration");
-    TVector sansStartValues;
-    for (const FittedQuantity& quantity : fitted_) sansStartValues.push_back(QuantityIn(model_, quantity));
-    const auto objective = [this](const TVector& values) {
-        return SansObjective(WithPositiveWidths(values));
+    // Each quantity is fitted in units of its start value, so that a norm of 1e-4 is not lost in derivative
+    // steps of 0.0015·(|p| + 1), and a simplex of 5 % edges shrinks to the same share of every quantity.
+    TVector units, start;
+    for (const FittedQuantity& quantity : fitted_) {
+        const double value = QuantityIn(model_, quantity);
+        units.push_back(value == 0 ? 1 : std::abs(value));
+        start.push_back(value / units.back());
+    }
+    const auto inUnits = [&](TVector values) {
+        for (std::size_t i = 0; i < values.size(); ++i) values[i] *= units[i];
+        return WithPositiveWidths(std::move(values));
     };
+    const auto objective = [&](const TVector& values) { return SansObjective(inUnits(values)); };
     const auto report = [&](Minimum reached, int position, int maximum) {
-        reached.x = WithPositiveWidths(reached.x);
+        reached.x = inUnits(std::move(reached.x));
         return !goOn || goOn(reached, position, maximum);
     };
-    Minimum found = FitInRuns(objective, sansStartValues, settings, settings.iterations, 1, report);
-    found.x = WithPositiveWidths(found.x);
+    Minimum found = FitInRuns(objective, start, settings, report);
+    found.x = inUnits(std::move(found.x));
     return found;
 }
 

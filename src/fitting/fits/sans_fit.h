@@ -21,14 +21,14 @@ double SansChiSquare2D(const MeasuredPoints& data, const Population& population)
 class SansFit {
 public:
     /// The model gives the start values, and all that is not fitted. Throws OperationError when nothing is,
-    /// or when the data are absent.
+    /// or when the data are absent or have no point that counts.
     SansFit(const ScatteringModel& model, std::vector<FittedQuantity> fitted, const spectlist& list,
             const std::string& dataName, Dimension dimension);
 
     /// `values` and the result of a fit are in the order of the fitted quantities.
     double SansObjective(const TVector& values) const;
 
-    /// One short run for each iteration of the budget.
+    /// Runs as the formula fit does, on the fitted quantities divided by their start values.
     Minimum RunSansFit(const FitSettings& settings, const FitObserver& goOn = {}) const;
 
 private:

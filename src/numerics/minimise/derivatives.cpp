@@ -23,6 +23,10 @@ double CentralDifference(const ScalarField& f, const TVector& x, std::size_t axi
 
 }  // namespace
 
+double DerivativeStep(double coordinate) {
+    return StepAt(coordinate, DifferenceStepFactor);
+}
+
 const double DifferenceStepFactor = 0.25 * std::exp(std::log(std::numeric_limits<double>::epsilon()) / 7);
 
 TVector NumericGradRichardson(const ScalarField& f, const TVector& x) {

@@ -57,7 +57,8 @@ private:
             result_.x = Along(from.x, t, step);
             result_.value = f_(result_.x);
 
-            isAccepted = options_.Tolerance * from.value > result_.value - from.value;
+            // Even a small rise, repeated over many iterations, would carry the fit away from its minimum.
+            isAccepted = result_.value <= from.value;
             // A long run of good steps wears the damping down to 0, from where it could never rise.
             if (!isAccepted) lambda_ = 10 * MaxOf(lambda_, Limits::min());
             result_.reason = ReasonToStop(from.x, View(step).norm(), isFlat);

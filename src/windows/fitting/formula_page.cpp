@@ -109,6 +109,7 @@ void FormulaPage::FitBoutonClick() {
     activity_.Fit([this] {
         const Request request = ReadFitPage();
         const FormulaFit fit(request.model, request.list.Get(request.dataName), request.dimension);
+        fit.RequirePoints();
         request.list.RequireRoomFor({request.resultNames[0], request.resultNames[1]});
         const QString method = minimiser_.methodLabel();
 

@@ -1,0 +1,184 @@
+#include "numerics/bessel_high_order.h"
+
+#include <boost/math/special_functions/airy.hpp>
+
+#include <array>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace korvane {
+namespace {
+
+namespace math = boost::math;
+constexpr double kPi = std::numbers::pi;
+constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+/// Where |ν^(2/3)·ζ| is below this, the functions are taken from their Airy form; beyond, Debye's expansion,
+/// whose terms there fall by a factor of at least 1/(2·100^(3/2)) = 5e-4 each, is exact to rounding.
+constexpr double kAiryBand = 100;
+/// Beyond this, e^x is 0 or infinite whatever factor of Debye's expansions goes with it.
+constexpr double kLargestExponent = 800;
+/// Below this |1 − z²|, ζ and the phases come from the series S; above, the series would converge slowly.
+constexpr double kSeriesRange = 0.25;
+
+/// Debye's polynomials u_k(t) = Σ_j c_kj t^(k+2j), for k = 0 … 6, from u_(k+1) = t²(1 − t²)u_k'/2 +
+/// ∫₀ᵗ (1 − 5τ²) u_k(τ) dτ / 8.
+constexpr int kDebyeTerms = 7;
+constexpr std::array<std::array<double, kDebyeTerms>, kDebyeTerms> kDebye{{
+    {1.0},
+    {0.125, -0.20833333333333334},
+    {0.0703125, -0.4010416666666667, 0.3342013888888889},
+    {0.0732421875, -0.8912109375, 1.8464626736111112, -1.0258125964506173},
+    {0.112152099609375, -2.3640869140625, 8.78912353515625, -11.207002616222994, 4.669584423426247},
+    {0.22710800170898438, -7.368794359479632, 42.53499874538846, -91.81824154324002, 84.63621767460073,
+     -28.212072558200244},
+    {0.5725014209747314, -26.491430486951554, 218.1905117442116, -699.5796273761325, 1059.9904525279999,
+     -765.2524681411817, 212.57013003921713},
+}};
+
+/// The Taylor coefficients of B₀(ζ)/2^(1/3) of the Airy form, in powers of q = 1 − z²; B₀(0) = 2^(1/3)/70.
+constexpr std::array<double, 12> kB0Series{
+    0.014285714285714285,  0.0044444444444444444, 0.002289837146980004,  0.0014294277151420008,
+    0.0009901660949279997, 0.0007324894497555562, 0.0005670438015039902, 0.0004538278663075074,
+    0.0003725876376505103, 0.0003121091083411359, 0.0002657459285613449, 0.00022934147224531367,
+};
+
+/// u_k(t)/ν^k for k = 0 … 6; with `imaginary`, u_k(it)/(i^k ν^k), which is real.
+std::array<double, kDebyeTerms> DebyeTerms(double t, double order, bool imaginary) {
+    std::array<double, kDebyeTerms> terms{};
+    const double tSquared = imaginary ? -t * t : t * t;
+    double lead = 1;  // t^k / ν^k
+    for (int k = 0; k < kDebyeTerms; ++k) {
+        double sum = 0;
+        for (int j = k; j >= 0; --j) sum = sum * tSquared + kDebye[k][j];
+        terms[k] = lead * sum;
+        lead *= t / order;
+    }
+    return terms;
+}
+
+/// Σ terms, or with `alternate` Σ (−1)^k terms.
+double DebyeSum(const std::array<double, kDebyeTerms>& terms, bool alternate) {
+    double sum = 0;
+    for (int k = kDebyeTerms - 1; k >= 0; --k) sum += (alternate && k % 2 ? -1 : 1) * terms[k];
+    return sum;
+}
+
+/// S(q) = Σ q^m / (2m + 3), so that atanh s − s = s³·S(s²) and r − atan r = r³·S(−r²), for |q| < 1.
+template <typename Real>
+Real S(Real q) {
+    constexpr Real kLast = std::numeric_limits<Real>::epsilon() / 100;
+    Real sum = 0, power = 1;
+    for (int m = 0; std::abs(power) > kLast; ++m, power *= q) sum += power / (2 * m + 3);
+    return sum;
+}
+
+/// q = 1 − z², with z = x/ν, computed without overflow and exactly where x is near ν.
+double OneMinusZSquared(double order, double x) {
+    return (order - x) / order * ((order + x) / order);
+}
+
+/// T(q) = (3S(q)/2)^(2/3), so that ζ = q·T(q).
+double T(double q) {
+    const double s = 1.5 * S(q);
+    return std::cbrt(s * s);
+}
+
+/// ν^(2/3)·ζ, the argument of the Airy functions.
+double AiryArgument(double order, double q) {
+    const double root = std::cbrt(order);
+    return root * root * q * T(q);
+}
+
+/// The Airy form of Olver's uniform expansion, with its terms A₀ = 1 and B₀; the next, A₁/ν², is below
+/// 1e-12 for ν > 1e5. With ζ = q·T(q), T = (3S(q)/2)^(2/3), both the factor (4ζ/q)^(1/4) and B₀ are series
+/// in q without the cancellations of their closed forms.
+BesselPair AiryForm(double order, double q) {
+    const double t = T(q);
+    const double w = AiryArgument(order, q);
+    double b0 = 0;
+    for (auto it = kB0Series.rbegin(); it != kB0Series.rend(); ++it) b0 = b0 * q + *it;
+    b0 *= std::cbrt(2.0);
+    const double factor = std::sqrt(std::sqrt(4 * t)) / std::cbrt(order);
+    const double late = b0 / (std::cbrt(order) * order);
+    return {factor * (math::airy_ai(w) + late * math::airy_ai_prime(w)),
+            -factor * (math::airy_bi(w) + late * math::airy_bi_prime(w))};
+}
+
+/// x < ν, away from the turning point: J falls and Y grows as e^(∓ν(atanh s − s)), s = √(1 − z²).
+BesselPair Exponential(double order, double x, double q) {
+    const double s = std::sqrt(q);
+    const double exponent =
+        q < kSeriesRange ? order * s * q * S(q) : order * (std::log1p(s) - std::log(x / order) - s);
+    const auto terms = DebyeTerms(1 / s, order, false);
+    return {std::exp(-exponent - 0.5 * std::log(2 * kPi * order * s)) * DebyeSum(terms, false),
+            -std::exp(exponent - 0.5 * std::log(kPi * order * s / 2)) * DebyeSum(terms, true)};
+}
+
+/// The cosine and sine of ξ = ν(r − atan r) − π/4, r = √(z² − 1), or NaN where rounding makes ξ uncertain by
+/// more than kArgumentTolerance. ξ is a large multiple of ν, so it is worked out in extended precision. Far
+/// from the turning point it is x − φ − π(ν/2 + 1/4), where x and the half turns are reduced exactly and φ is
+/// at most about 2ν.
+std::array<double, 2> Phase(double order, double x, double q) {
+    using Wide = long double;
+    constexpr Wide kWideEpsilon = std::numeric_limits<Wide>::epsilon();
+    constexpr Wide kWidePi = 3.14159265358979323846264338327950288L;
+    const Wide nu = order, at = x;
+    if (-q < kSeriesRange) {
+        const Wide wideQ = (nu - at) / nu * ((nu + at) / nu);
+        const Wide r = std::sqrt(-wideQ);
+        const Wide xi = nu * r * r * r * S(wideQ) - kWidePi / 4;
+        if (!(4 * kWideEpsilon * std::abs(xi) <= kArgumentTolerance)) return {kNaN, kNaN};
+        return {static_cast<double>(std::cos(xi)), static_cast<double>(std::sin(xi))};
+    }
+    const Wide root = std::sqrt(at - nu) * std::sqrt(at + nu);
+    const Wide lag = nu * (nu / (at + root));  // x − √(x² − ν²)
+    const Wide turn = nu * std::atan(nu / root);
+    if (!(4 * kWideEpsilon * (lag + turn + 1) <= kArgumentTolerance)) return {kNaN, kNaN};
+    // ν/2 + 1/4 is exact below 2^51, and so is its remainder.
+    const Wide back = lag - turn + kWidePi * std::fmod(order / 2 + 0.25, 2.0);
+    const double c = std::cos(x), s = std::sin(x);
+    const auto cb = static_cast<double>(std::cos(back)), sb = static_cast<double>(std::sin(back));
+    return {c * cb + s * sb, s * cb - c * sb};
+}
+
+/// x > ν, away from the turning point: both oscillate with an amplitude √(2/(π√(x² − ν²))).
+BesselPair Oscillating(double order, double x, double q) {
+    const double root = std::sqrt(x - order) * std::sqrt(x + order);
+    const auto [cosine, sine] = Phase(order, x, q);
+    const auto terms = DebyeTerms(order / root, order, true);
+    double even = 0, odd = 0;
+    for (int k = kDebyeTerms - 1; k >= 0; --k) (k % 2 ? odd : even) += (k % 4 < 2 ? 1 : -1) * terms[k];
+    const double amplitude = std::sqrt(2 / (kPi * root));
+    return {amplitude * (even * cosine + odd * sine), amplitude * (even * sine - odd * cosine)};
+}
+
+}  // namespace
+
+BesselPair HighOrderJY(double order, double x) {
+    const double q = OneMinusZSquared(order, x);
+    if (std::abs(q) < kSeriesRange && std::abs(AiryArgument(order, q)) <= kAiryBand)
+        return AiryForm(order, q);
+    return q > 0 ? Exponential(order, x, q) : Oscillating(order, x, q);
+}
+
+BesselPair HighOrderIK(double order, double x) {
+    const double hypotenuse = std::hypot(order, x);
+    const double p = order / hypotenuse;  // 1/√(1 + z²)
+    // ν·η is a difference of terms of order ν, worked out in extended precision. Its error matters only where
+    // e^(ν·η) is a finite double.
+    const long double wideHypotenuse =
+        std::hypot(static_cast<long double>(order), static_cast<long double>(x));
+    const long double logarithm = order * std::log(x / (order + wideHypotenuse));
+    const auto eta = static_cast<double>(wideHypotenuse + logarithm);
+    const long double error = 4 * std::numeric_limits<long double>::epsilon() * (wideHypotenuse - logarithm);
+    if (std::abs(eta) < kLargestExponent && !(error <= kArgumentTolerance)) return {kNaN, kNaN};
+    const double quarterRoot = 0.5 * std::log(hypotenuse / order);  // log of (1 + z²)^(1/4)
+    const auto terms = DebyeTerms(p, order, false);
+    return {std::exp(eta - 0.5 * std::log(2 * kPi * order) - quarterRoot) * DebyeSum(terms, false),
+            std::exp(-eta + 0.5 * std::log(kPi / (2 * order)) - quarterRoot) * DebyeSum(terms, true)};
+}
+
+}  // namespace korvane
