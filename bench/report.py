@@ -47,6 +47,8 @@ def print_row(name, figure, allowed, unit, rule):
 def main():
     pattern = sys.argv[2] if len(sys.argv) > 2 else ""
     results = run(pattern or "-^reference ")
+    if not results and not re.search(pattern, "Start"):
+        sys.exit(f"No benchmark's name matches {pattern!r}: names are as the table of a plain scripts/bench shows them")
     print(f"One copy takes {reference_ms('copy'):.1f} ms. A ratio of 1 or less meets the target.\n")
     print("| what | figure | target | ratio | |\n|---|---|---|---|---|")
     for name, result in results.items():
