@@ -139,8 +139,8 @@ spectre Rotated(const spectre& map, double degrees) {
     if (!std::isfinite(degrees)) throw OperationError(Concat("Cannot rotate by ", degrees, " degrees"));
 
     const auto [cosine, sine] = CosineAndSine(degrees);
-    if (BothAxesIncrease(map)) return Resampled(map, step, cosine, sine);
-    return Resampled(WithIncreasingAxes(map), step, cosine, sine);
+    const std::optional<spectre> sorted = SortedUnlessIncreasing(map);
+    return Resampled(sorted ? *sorted : map, step, cosine, sine);
 }
 
 spectre Extracted(const spectre& map, const Box& box) {
