@@ -6,14 +6,6 @@
 
 namespace korvane {
 
-/// A position within this share of a step from a point of a grid is on it, but for rounding.
-inline constexpr double kGridTolerance = 1e-9;
-
-/// The coordinates between two bounds, whichever is the higher, widened by that share of the mean step of an
-/// axis from `first` to `last` over `size` points, so that a bound typed as 0.3 takes the point at
-/// 0.30000000000000004. A NaN bound gives a range that holds nothing.
-ValueRange RangeOnGrid(double bound1, double bound2, double first, double last, int size);
-
 /// Throws OperationError for a spectrum of 0 points.
 void RequirePoints(const spectre& spectrum);
 

@@ -1,5 +1,6 @@
 #include "spectra/maps/grid_planes.h"
 
+#include "spectra/maps/volume_projection.h"
 #include "support/files.h"
 #include "support/spectra.h"
 

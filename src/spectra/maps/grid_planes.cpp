@@ -1,7 +1,7 @@
 #include "spectra/maps/grid_planes.h"
 
 #include "base/text.h"
-#include "spectra/maps/volume_projection.h"
+#include "spectra/grid_ranges.h"
 #include "spectra/new_grids.h"
 
 namespace korvane {
@@ -62,6 +62,12 @@ void RequireOnAxis(const Axis& axis, double coordinate, char axisName) {
 
 }  // namespace
 
+ValueRange CoordinatesOfPlanes(const spectre& spectrum, int axisNumber, double bound1, double bound2) {
+    const Axis axis = AxesOf(spectrum)[axisNumber];
+    const PlaneSpan span = PlanesBetween(axis, axisNumber, bound1, bound2);
+    return {axis[IndexOfRank(axis, span.lowest)], axis[IndexOfRank(axis, span.highest)]};
+}
+
 Box SnappedBox(const spectre& map, MapPosition cursor1, MapPosition cursor2) {
     const auto [x, y, z] = AxesOf(map);
     return {{SnappedDown(x, cursor1.x), SnappedDown(y, cursor1.y)},
@@ -97,26 +103,6 @@ spectre ExtractedVolume(const spectre& volume, const Point3D& corner1, const Poi
     piece.typY = volume.typY;
     piece.typZ = volume.typZ;
     return piece;
-}
-
-spectre IntegratedVolume(const spectre& volume, int abscissa, int ordinate, const Point3D& corner1,
-                         const Point3D& corner2) {
-    const int across = ThirdAxis(abscissa, ordinate);
-    const Axis axis = AxesOf(volume)[across];
-    const PlaneSpan span = PlanesBetween(axis, across, corner1[across], corner2[across]);
-    std::array<ValueRange, 3> ranges{};
-    ranges[across] = {axis[IndexOfRank(axis, span.lowest)], axis[IndexOfRank(axis, span.highest)]};
-    return ProjectVolume(volume, abscissa, ordinate, ranges);
-}
-
-spectre SliceOfVolume(const spectre& volume, int abscissa, int ordinate, const Point3D& through) {
-    const int across = ThirdAxis(abscissa, ordinate);
-    const Axis axis = AxesOf(volume)[across];
-    const int nearest = axis.size() < 2 ? 0 : RoundToInt((through[across] - axis.first()) / axis.firstStep());
-    return MapOfVolume(volume, abscissa, ordinate, [&](std::array<int, 3> index) {
-        index[across] = std::clamp(nearest, 0, axis.size() - 1);
-        return volume(index[0], index[1], index[2]).value;
-    });
 }
 
 }  // namespace korvane

@@ -18,14 +18,8 @@ Box SnappedToGrid(const spectre& map, MapPosition corner, MapPosition opposite);
 /// OperationError when there is none.
 spectre ExtractedVolume(const spectre& volume, const Point3D& corner1, const Point3D& corner2);
 
-/// The sum along the third axis of the planes that ExtractedVolume would take on it, as the map of the axes
-/// `abscissa` and `ordinate`, with the volume's monitor. Throws OperationError when the two axes are the same
-/// or when no plane lies between the corners.
-spectre IntegratedVolume(const spectre& volume, int abscissa, int ordinate, const Point3D& corner1,
-                         const Point3D& corner2);
-
-/// The plane of the axes `abscissa` and `ordinate` that is nearest to the point, with the volume's monitor.
-/// Throws OperationError when the two axes are the same.
-spectre SliceOfVolume(const spectre& volume, int abscissa, int ordinate, const Point3D& through);
+/// The lowest and highest coordinates of the planes of axis `axisNumber` (0 for x, 1 for y, 2 for z) that
+/// ExtractedVolume would take between two bounds. Throws OperationError when there is none.
+ValueRange CoordinatesOfPlanes(const spectre& spectrum, int axisNumber, double bound1, double bound2);
 
 }  // namespace korvane

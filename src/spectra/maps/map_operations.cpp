@@ -3,6 +3,7 @@
 #include "base/angles.h"
 #include "base/error.h"
 #include "base/text.h"
+#include "spectra/grid_ranges.h"
 #include "spectra/new_grids.h"
 
 namespace korvane {

@@ -3,6 +3,8 @@
 #include "base/error.h"
 #include "base/rounding.h"
 #include "base/text.h"
+#include "spectra/grid_ranges.h"
+#include "spectra/maps/grid_planes.h"
 #include "spectra/new_grids.h"
 
 namespace korvane {
@@ -48,6 +50,25 @@ ValueRange RangeOfLayer(const spectre& volume, int layer) {
     const bool descending = volume(0, 0, volume.nz() - 1).z < volume(0, 0, 0).z;
     const double start = layer == 0 ? 0 : volume(0, 0, layer - 1).z + kLayerGap;
     return {descending ? z : MinOf(start, z), z};
+}
+
+spectre IntegratedVolume(const spectre& volume, int abscissa, int ordinate, const Point3D& corner1,
+                         const Point3D& corner2) {
+    const int across = ThirdAxis(abscissa, ordinate);
+    std::array<ValueRange, 3> ranges{};
+    ranges[across] = CoordinatesOfPlanes(volume, across, corner1[across], corner2[across]);
+    return ProjectVolume(volume, abscissa, ordinate, ranges);
+}
+
+spectre SliceOfVolume(const spectre& volume, int abscissa, int ordinate, const Point3D& through) {
+    const int across = ThirdAxis(abscissa, ordinate);
+    RequirePoints(volume);
+    const Axis axis = std::array{Axis::X(volume), Axis::Y(volume), Axis::Z(volume)}[across];
+    const int nearest = axis.size() < 2 ? 0 : RoundToInt((through[across] - axis.first()) / axis.firstStep());
+    return MapOfVolume(volume, abscissa, ordinate, [&](std::array<int, 3> index) {
+        index[across] = std::clamp(nearest, 0, axis.size() - 1);
+        return volume(index[0], index[1], index[2]).value;
+    });
 }
 
 }  // namespace korvane

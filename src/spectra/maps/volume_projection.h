@@ -1,8 +1,10 @@
-// Summing a volume along one axis into a map. Axes are numbered 0 for x, 1 for y and 2 for z.
+// Projecting a volume onto a map: sums along one axis, and slices. Axes are numbered 0 for x, 1 for y and 2
+// for z.
 #pragma once
 
 #include <array>
 
+#include "spectra/maps/value_grid.h"
 #include "spectra/points.h"
 
 namespace korvane {
@@ -46,5 +48,15 @@ spectre ProjectVolume(const spectre& volume, int abscissa, int ordinate,
 /// A range of z that holds that layer, counted from 0, and no other. Throws OperationError when there is
 /// none.
 ValueRange RangeOfLayer(const spectre& volume, int layer);
+
+/// The sum along the third axis of the planes that ExtractedVolume (grid_planes.h) would take on it, as the
+/// map of the axes `abscissa` and `ordinate`, with the volume's monitor. Throws OperationError when the two
+/// axes are the same or when no plane lies between the corners.
+spectre IntegratedVolume(const spectre& volume, int abscissa, int ordinate, const Point3D& corner1,
+                         const Point3D& corner2);
+
+/// The plane of the axes `abscissa` and `ordinate` that is nearest to the point, with the volume's monitor.
+/// Throws OperationError when the two axes are the same.
+spectre SliceOfVolume(const spectre& volume, int abscissa, int ordinate, const Point3D& through);
 
 }  // namespace korvane

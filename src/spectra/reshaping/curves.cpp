@@ -1,6 +1,7 @@
 #include "spectra/reshaping/curves.h"
 
 #include "base/text.h"
+#include "spectra/grid_ranges.h"
 #include "spectra/interpolation.h"
 #include "spectra/new_grids.h"
 

@@ -1,6 +1,5 @@
 #include "windows/image/projection_page.h"
 
-#include "spectra/maps/grid_planes.h"
 #include "spectra/maps/volume_projection.h"
 #include "widgets/layouts.h"
 

@@ -3,6 +3,7 @@
 #include "base/paths.h"
 #include "formats/importers.h"
 #include "spectra/maps/grid_planes.h"
+#include "spectra/maps/volume_projection.h"
 #include "widgets/layouts.h"
 #include "widgets/spin_button.h"
 
