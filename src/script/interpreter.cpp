@@ -235,6 +235,7 @@ void Interpreter::CallCommand(const Statement& statement) {
 
     Call call(*this, statement, statement.text.substr(name.size()));
     try {
+        call.CheckNumbers(command->arguments);
         command->handler(call);
     } catch (const OperationError& error) {
         call.Log(Concat("!! ", command->name, " : ", error.what()));

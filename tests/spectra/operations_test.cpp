@@ -194,10 +194,11 @@ TEST_F(Operations, AFormulaCoversLargeAndEmptyImages) {
 
     list.Store("none", spectre(4, 0));
     EvaluateExpression(list, "C=none+1");
-    Convolve2D(list, "none", "A");
-    Convolve2D(list, "A", "none");
     EXPECT_TRUE(list.Get("C").empty());
-    EXPECT_THAT(Values("AC"), ElementsAre(0, 0));
+    // A convolution with nothing would be all zero, and says so instead.
+    EXPECT_THROW(Convolve2D(list, "none", "A"), OperationError);
+    EXPECT_THROW(Convolve2D(list, "A", "none"), OperationError);
+    EXPECT_FALSE(list.Find("AC") || list.Find("noneC"));
 }
 
 }  // namespace

@@ -28,9 +28,9 @@ spectre AgainstQ(const spectre& curve, double angle, const WavelengthAt& wavelen
 }  // namespace
 
 void SetWavelengthAxis(spectre& curve, const TimeChannels& channels, const std::string& type) {
-    ForEachPoint(curve, [&](spectrepoint& point, int i, int, int) {
-        point.x = TimeOf(channels, i) * kAngstromsPerTime;
-    });
+    const auto wavelengthAt = [&](int i) { return TimeOf(channels, i) * kAngstromsPerTime; };
+    RequireFiniteAxis('x', WidthOf(curve), wavelengthAt);
+    ForEachPoint(curve, [&](spectrepoint& point, int i, int, int) { point.x = wavelengthAt(i); });
     curve.typX = type;
 }
 
