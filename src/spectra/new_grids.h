@@ -16,13 +16,13 @@ void RequirePoints(const spectre& spectrum);
 /// A size that was computed from a range and a step, rounded. Throws OperationError unless it is at least 1.
 int PointCount(double count);
 
-/// Throws OperationError unless `coordinateAt(index)` is finite for each index below `size`. The coordinates
-/// are first + index × step, so that their ends decide.
+/// Throws OperationError unless `coordinateAt(index)` is finite for each index below `size`: an axis of NaN
+/// or infinities is never made.
 template <typename CoordinateAt>
 void RequireFiniteAxis(char axisName, int size, const CoordinateAt& coordinateAt) {
-    for (const int index : {0, size - 1}) {
+    for (int index = 0; index < size; ++index) {
         const double coordinate = coordinateAt(index);
-        if (size > 0 && !std::isfinite(coordinate)) {
+        if (!std::isfinite(coordinate)) {
             throw OperationError(Concat("The ", axisName, " axis would hold ", coordinate, " at point ",
                                         index, ": every coordinate must be a finite number"));
         }

@@ -166,7 +166,11 @@ spectre RadialAverage(const spectre& image, double xc, double yc, double step) {
             if (point.mon > 0) bin.Add(point);
         }
     });
-    spectre curve = histogram.Means(std::max(histogram.size() - 1, 0));
+    if (histogram.size() < 2) {
+        throw OperationError(Concat("A step of ", step, " is wider than \"", image.name,
+                                    "\" around its centre: no ring lies within its farthest point"));
+    }
+    spectre curve = histogram.Means(histogram.size() - 1);
     for (spectrepoint& point : curve.data()) point.x *= step;
     curve.typX = image.typX;
     return curve;

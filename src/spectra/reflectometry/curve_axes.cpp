@@ -20,9 +20,9 @@ template <typename WavelengthAt>
 spectre AgainstQ(const spectre& curve, double angle, const WavelengthAt& wavelengthAt) {
     const double qTimesLambda = std::sin(ToRadians(angle)) * 4 * kPi;
     const int last = curve.nx() - 1;
-    return CurveOf(
-        WidthOf(curve), [&](int i) { return qTimesLambda / wavelengthAt(last - i); },
-        [&](int i) { return curve(last - i).value; });
+    const auto qAt = [&](int i) { return qTimesLambda / wavelengthAt(last - i); };
+    RequireFiniteAxis('Q', WidthOf(curve), qAt);
+    return CurveOf(WidthOf(curve), qAt, [&](int i) { return curve(last - i).value; });
 }
 
 }  // namespace

@@ -72,6 +72,8 @@ MapPosition OfPmPp(MapPosition pmpp, const RemapSetting& setting) {
 }
 
 spectre WithScaledAxes(const spectre& source, double factor, const char* axisType) {
+    RequireFiniteAxis('x', WidthOf(source), [&](int i) { return factor * source(i, 0).x; });
+    RequireFiniteAxis('y', source.empty() ? 0 : source.ny(), [&](int j) { return factor * source(0, j).y; });
     spectre result = ImageOf(WidthOf(source), source.ny(), [&](spectrepoint& point, int i, int j) {
         point.x = factor * source(i, j).x;
         point.y = factor * source(i, j).y;
