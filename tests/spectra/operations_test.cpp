@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/angles.h"
+#include "base/text.h"
 #include "formula/parser_errors.h"
 #include "spectra/arithmetic.h"
 #include "spectra/point_formula.h"
@@ -145,6 +146,21 @@ TEST_F(Operations, AFormulaUsesOnlyTheSpectraThatItNames) {
     EvaluateExpression(list, "a=A/B");
     EXPECT_THAT(Values("A"), ElementsAre(-2, 9));
     EXPECT_EQ(list.Get("A")(1).x, 8);
+}
+
+TEST_F(Operations, AFormulaSaysHowManyPointsKeptTheirValue) {
+    list.Store("U", Curve({800, 800, 2}));
+    // besi(1000, 800) is 1.785e99 and exp(400) 5.2e173 (mpmath); exp(1) is e, and besi(1000, 2) below 1e-300.
+    const std::pair<const char*, double> cases[] = {{"Q=exp(U/2)", std::exp(1)}, {"R=besi(1000,U)", 0}};
+    for (const auto& [formula, third] : cases) {
+        const FormulaOutcome outcome = EvaluateExpression(list, formula);
+        EXPECT_EQ(outcome.keptPoints, 2U) << formula;
+        EXPECT_THAT(Values(outcome.name), ElementsAre(0, 0, testing::DoubleNear(third, 1e-15))) << formula;
+        EXPECT_THAT(KeptPointsNote(outcome),
+                    testing::Optional(testing::StartsWith(
+                        Concat("2 points of \"", outcome.name, "\" kept the value they had"))));
+    }
+    EXPECT_EQ(KeptPointsNote(EvaluateExpression(list, "U=U+1")), std::nullopt);
 }
 
 TEST_F(Operations, BlanksAroundTheEqualsSignAreNoPartOfTheName) {
