@@ -6,7 +6,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <filesystem>
+#include <limits>
+#include <mutex>
+#include <optional>
+#include <set>
 
 #include "base/error.h"
 #include "base/text.h"
@@ -45,6 +51,48 @@ void RequireWritable(const std::string& path) {
     if (access(path.c_str(), W_OK) != 0) ThrowSystemError(path, kCannotWrite);
 }
 
+/// ".korvane-" + process id + "-" + attempt + ".tmp": the name of a file that is being written.
+constexpr std::string_view kTemporaryPrefix = ".korvane-";
+constexpr std::string_view kTemporarySuffix = ".tmp";
+
+std::string TemporaryName(pid_t process, int attempt) {
+    return Concat(kTemporaryPrefix, process, '-', attempt, kTemporarySuffix);
+}
+
+/// The process that was writing a file of that name, if it is one.
+std::optional<pid_t> WriterOf(std::string_view name) {
+    if (!name.starts_with(kTemporaryPrefix) || !name.ends_with(kTemporarySuffix)) return std::nullopt;
+    name.remove_prefix(kTemporaryPrefix.size());
+    name.remove_suffix(kTemporarySuffix.size());
+    const std::size_t dash = name.find('-');
+    const auto digits = [](std::string_view text) {
+        return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (dash == name.npos || !digits(name.substr(0, dash)) || !digits(name.substr(dash + 1)))
+        return std::nullopt;
+    long process = 0;
+    std::from_chars(name.data(), name.data() + dash, process);
+    return process > 0 && process <= std::numeric_limits<pid_t>::max()
+               ? std::optional(static_cast<pid_t>(process))
+               : std::nullopt;
+}
+
+/// Removes what saves of processes that no longer run left in the folder when they were killed. Each folder
+/// is looked at once in the life of the process.
+void RemoveLeftovers(const fs::path& folder) {
+    static std::mutex guard;
+    static std::set<fs::path> cleared;
+    const std::lock_guard lock(guard);
+    if (!cleared.insert(folder).second) return;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        const std::optional<pid_t> writer = WriterOf(entry.path().filename().native());
+        // A process that runs, also one of another user, answers or refuses the signal 0.
+        if (writer && kill(*writer, 0) != 0 && errno == ESRCH && entry.is_regular_file(error))
+            fs::remove(entry.path(), error);
+    }
+}
+
 std::string WithCarriageReturns(std::string_view text) {
     std::string converted;
     for (const char c : text) {
@@ -57,14 +105,16 @@ std::string WithCarriageReturns(std::string_view text) {
 }  // namespace
 
 ReplacementFile::ReplacementFile(std::string path) : path_(std::move(path)) {
+    if (path_.empty()) throw FileError("(no file name)", kCannotWrite);
     RequireWritable(path_);
     std::error_code error;
     const fs::path target = fs::weakly_canonical(fs::absolute(path_, error), error);
     if (error) throw FileError(path_, Concat(kCannotWrite, " (", error.message(), ")"));
     target_ = target;
+    RemoveLeftovers(target.parent_path());
 
     for (int attempt = 0;; ++attempt) {
-        temporaryPath_ = target.parent_path() / Concat(".korvane-", getpid(), '-', attempt, ".tmp");
+        temporaryPath_ = target.parent_path() / TemporaryName(getpid(), attempt);
         const int descriptor =
             open(temporaryPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
         if (descriptor >= 0) {

@@ -8,7 +8,8 @@
 
 namespace korvane {
 
-/// A new, empty file beside `path`. It replaces `path` on Commit, and is removed if that never happens.
+/// A new, empty file beside `path`. It replaces `path` on Commit, and is removed if that never happens. What
+/// a killed process left beside its targets goes at the first write into that folder.
 /// Use it directly for a library that wants to write to a path of its own.
 class ReplacementFile {
 public:

@@ -29,7 +29,8 @@ void ReadKsfImage(spectlist& list, const std::string& path, const std::string& n
                   const KsfOptions& options);
 /// 256 × 256 counts, named after the file.
 void ImportHadasPsd(spectlist& list, const std::string& path);
-/// Reads three files, named like `path` with ".x", ".y" and ".logz" in place of its last four characters.
+/// Reads three files, named like `path` with ".x", ".y" and ".logz" in place of its extension of four
+/// characters, such as ".dat", or after it when it has none.
 void ImportHadasGlatt(spectlist& list, const std::string& path, const std::string& name);
 /// 800 × 600 counts.
 void ReadTarnelDat(spectlist& list, const std::string& path, const std::string& name);

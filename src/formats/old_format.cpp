@@ -96,14 +96,26 @@ std::string SaveOldFormat(const spectre& spectrum, const std::string& basePath, 
 
 void SaveAll(const spectlist& list, User& user) {
     std::optional<std::string> problem;
+    std::string unsaved;
     for (int slot = 1; slot <= spectlist::kSlots; ++slot) {
         const spectre* spectrum = list.AtSlot(slot);
         if (!spectrum) continue;
-        const std::string path = WriteOldFormat(*spectrum, AsFileName(spectrum->name));
+        std::string path;
+        try {
+            path = WriteOldFormat(*spectrum, AsFileName(spectrum->name));
+        } catch (const FileError& error) {
+            unsaved += Concat("\n", spectrum->name, ": ", error.what());
+            continue;
+        }
         // Once the logbook has failed, it is not tried again, and the saves go on.
         if (!problem) problem = LogSaved(*spectrum, path, user);
     }
-    if (problem) throw Error("Every spectrum was saved, but the logbook could not be written. " + *problem);
+    const std::string saved = unsaved.empty() ? "Every spectrum was saved" : "The others were saved";
+    const std::string logbook =
+        problem ? Concat(saved, ", but the logbook could not be written. ", *problem) : "";
+    if (!unsaved.empty())
+        throw Error(Concat("These spectra were not saved:", unsaved, problem ? "\n" + logbook : ""));
+    if (problem) throw Error(logbook);
 }
 
 void LoadOldFormat(spectre& spectrum, const std::string& path) {

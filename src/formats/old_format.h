@@ -13,8 +13,8 @@ namespace korvane {
 /// take the line throws Error once the file is saved, and says so.
 std::string SaveOldFormat(const spectre& spectrum, const std::string& basePath, User& user);
 
-/// Saves every spectrum of the list under its name, in the current folder. A logbook that cannot take the
-/// lines stops no save: an Error says so once all are done.
+/// Saves every spectrum of the list under its name, in the current folder. Neither a spectrum that cannot be
+/// written nor a logbook that cannot take the lines stops the others: an Error names them once all are done.
 void SaveAll(const spectlist& list, User& user);
 
 /// The header's typX tells the variant, whatever the extension. The spectrum keeps its name, typZ and

@@ -27,6 +27,25 @@ QString DisplayName(QString name) {
     return '"' + name.replace('\\', "\\\\").replace('"', "\\\"") + '"';
 }
 
+/// Letters, digits, and the marks that the part before the "@" may hold; anything beyond ASCII, for the
+/// addresses of other alphabets. A blank, "<", ">", quotes or brackets would reach the relay's commands.
+bool IsAddressCharacter(QChar c) {
+    static constexpr std::string_view kMarks = "!#$%&'*+-/=?^_`{|}~.@";
+    return c.isLetterOrNumber() || c.unicode() >= 0x80 ||
+           (c.unicode() < 0x80 && kMarks.find(static_cast<char>(c.unicode())) != std::string_view::npos);
+}
+
+void RequireAddress(const QString& address) {
+    const auto wrong = std::ranges::find_if_not(address, IsAddressCharacter);
+    if (wrong != address.end()) {
+        throw Error(Concat("The address \"", address.toStdString(), "\" holds \"",
+                           QString(*wrong).toStdString(), "\", which no address holds"));
+    }
+    if (address.count('@') != 1 || address.startsWith('@') || address.endsWith('@'))
+        throw Error(
+            Concat("\"", address.toStdString(), "\" is no address: it needs a name, an @ and a domain"));
+}
+
 }  // namespace
 
 bool IsAscii(const QString& text) {
@@ -60,6 +79,7 @@ QStringList MailMessage::HeaderLines() const {
         if (field.contains('\r') || field.contains('\n'))
             throw Error("An address, name or subject must not hold a line break");
     }
+    for (const QString& address : QStringList(fromAddress.trimmed()) + Recipients()) RequireAddress(address);
     QStringList lines = {
         "Date: " + QDateTime::currentDateTime().toString(Qt::RFC2822Date),
         "Message-ID: <" + QUuid::createUuid().toString(QUuid::Id128) + "@korvane>",

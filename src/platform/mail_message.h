@@ -18,7 +18,8 @@ struct MailMessage {
     bool IsComplete() const;
     /// Those of `to`, then those of `cc`.
     QStringList Recipients() const;
-    /// Throws Error for a line break in an address, name or subject, which would add headers or commands.
+    /// Throws Error for a line break in an address, name or subject, which would add headers or commands, and
+    /// for an address that holds a character outside an address.
     QStringList HeaderLines() const;
 };
 

@@ -58,6 +58,11 @@ public:
             Set(option, static_cast<long>(patience.count()));
         }
         Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+        // STARTTLS whenever the relay offers it, and then a relay that the system's store vouches for. A
+        // relay that offers it and then refuses to start it is refused in turn (see TlsRefused).
+        Set(CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
+        Set(CURLOPT_SSL_VERIFYPEER, 1L);
+        Set(CURLOPT_SSL_VERIFYHOST, 2L);
         Set(CURLOPT_ERRORBUFFER, error_);
         Set(
             CURLOPT_WRITEFUNCTION, +[](char*, std::size_t, std::size_t bytes, void*) { return bytes; });
@@ -127,6 +132,9 @@ public:
         return error_[0] ? error_ : curl_easy_strerror(static_cast<CURLcode>(result));
     }
 
+    /// Whether the relay offered STARTTLS in its greeting, and then did not start it.
+    bool TlsRefused() const { return tlsOffered_ && !tlsStarted_; }
+
     bool greeted = false;
     bool newlyResolved = false;
     QString unansweredRecipient;  ///< proposed to the relay, and not accepted by it
@@ -174,9 +182,16 @@ private:
             self->unansweredRecipient = QString::fromUtf8(line).section('<', 1).section('>', 0, 0);
         }
         if (kind == CURLINFO_HEADER_IN && line.startsWith("25")) self->unansweredRecipient.clear();
+        if (kind == CURLINFO_HEADER_IN && line.startsWith("250") && line.mid(4).trimmed() == "STARTTLS")
+            self->tlsOffered_ = true;
+        if (kind == CURLINFO_HEADER_OUT) self->askedTls_ = line.trimmed() == "STARTTLS";
+        if (kind == CURLINFO_HEADER_IN && self->askedTls_ && line.startsWith("220")) self->tlsStarted_ = true;
         return 0;
     }
 
+    bool tlsOffered_ = false;
+    bool askedTls_ = false;
+    bool tlsStarted_ = false;
     curl_socket_t socket_ = CURL_SOCKET_BAD;
     char error_[CURL_ERROR_SIZE] = {};
     TextList headers_;
@@ -242,6 +257,10 @@ void TSmtpClient::Poll() {
 }
 
 void TSmtpClient::FinishConnecting(int result) {
+    if (result == CURLE_OK && connection_->TlsRefused()) {
+        connection_ = nullptr;
+        return emit connectionFailed("The relay offers STARTTLS, but refused to start it");
+    }
     if (result == CURLE_OK) {
         connection_->greeted = true;
         return emit connected();

@@ -1,7 +1,11 @@
 #include "script/call.h"
 
+#include <climits>
+#include <cmath>
+
 #include "base/paths.h"
 #include "base/rounding.h"
+#include "script/commands/command_table.h"
 
 namespace korvane {
 namespace {
@@ -66,7 +70,28 @@ void Call::SetNumber(int cell, double value) {
 }
 
 int Call::rounded(int k) const {
+    if (!(std::abs(std::rint(number(k))) <= INT_MAX))
+        throw OperationError(Concat(Named(k), " is ", NumberText(number(k)), ": a whole number from ",
+                                    -INT_MAX, " to ", INT_MAX, " is needed"));
     return RoundToInt(number(k));
+}
+
+std::string Call::Named(int k) const {
+    if (text(k).empty() || text(k) == NumberText(number(k))) return Concat("Argument ", k);
+    return Concat("Argument ", k, " (\"", text(k), "\", which counts as ", NumberText(number(k)), ')');
+}
+
+void Call::CheckNumbers(std::string_view kinds) const {
+    for (int k = 1; k <= std::ssize(kinds); ++k) {
+        const char kind = kinds[k - 1];
+        if (std::string_view(argument::kNumbers).find(kind) == std::string_view::npos || kind == 'a')
+            continue;
+        if (!std::isfinite(number(k)))
+            throw OperationError(
+                Concat(Named(k), " is ", NumberText(number(k)), ": a finite number is needed"));
+        if (kind == 'k') rounded(k);
+        if (kind == 'p' && number(k) == 0) throw OperationError(Concat(Named(k), " gives a step of 0"));
+    }
 }
 
 std::string Call::joined(int k) const {
@@ -90,6 +115,28 @@ spectlist& Call::list(double dimension) const {
     if (dimension == 2) return workspace.spectra2D;
     if (dimension == 3) return workspace.spectra3D;
     throw OperationError(Concat("The dimension must be 1, 2 or 3, not ", dimension));
+}
+
+int Call::DimensionOf(int k, double dimension) const {
+    if (dimension == 1 || dimension == 2 || dimension == 3) return static_cast<int>(dimension);
+    throw OperationError(
+        Concat(Named(k), " gives the dimension ", NumberText(number(k)), ": it must be 1, 2 or 3"));
+}
+
+spectre& Call::source(int k, int dimension) const {
+    if (spectre* found = list(dimension).Find(text(k))) return *found;
+    if (text(k).empty())
+        throw OperationError(Concat(Named(k), " names no spectrum: a ", dimension, "D one is needed"));
+    throw OperationError(Concat("There is no ", dimension, "D spectrum named \"", text(k), '"',
+                                OfOtherDimension(k, dimension)));
+}
+
+std::string Call::OfOtherDimension(int k, int dimension) const {
+    for (const int other : {1, 2, 3}) {
+        if (other != dimension && list(other).Find(text(k)))
+            return Concat(" (\"", text(k), "\" is a ", other, "D spectrum)");
+    }
+    return {};
 }
 
 std::string NumberText(double value) {

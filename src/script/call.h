@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 
 #include "script/interpreter.h"
 
@@ -22,6 +23,7 @@ public:
 
     double number(int k) const { return numArgs[k - 1]; }
     const std::string& text(int k) const { return strArgs[k - 1]; }
+    /// The number rounded to a whole one. Throws OperationError when no int holds it.
     int rounded(int k) const;
     /// The texts from k to kLastListed, with nothing between them.
     std::string joined(int k) const;
@@ -30,16 +32,29 @@ public:
     /// The text as the name of a result. Throws OperationError when it is empty.
     const std::string& resultName(int k) const;
 
+    /// Throws OperationError that names the argument unless each number is of the kind that `kinds` gives
+    /// it, as the command table declares them.
+    void CheckNumbers(std::string_view kinds) const;
+
     /// Throws OperationError unless the dimension is exactly 1, 2 or 3.
     spectlist& list(double dimension) const;
     spectlist& spectra1D() const { return list(1); }
     spectlist& spectra2D() const { return list(2); }
     spectlist& spectra3D() const { return list(3); }
+    /// The dimension that argument k gives, exactly or once rounded. Throws OperationError naming the
+    /// argument unless that is 1, 2 or 3.
+    int dimension(int k) const { return DimensionOf(k, number(k)); }
+    int roundedDimension(int k) const { return DimensionOf(k, std::rint(number(k))); }
+    spectlist& chosenList(int k) const { return list(dimension(k)); }
 
-    /// The spectrum that argument k names. Throws OperationError when it is absent.
-    spectre& source1D(int k) const { return spectra1D().Get(text(k)); }
-    spectre& source2D(int k) const { return spectra2D().Get(text(k)); }
-    spectre& source3D(int k) const { return spectra3D().Get(text(k)); }
+    /// The spectrum that argument k names. Throws OperationError when it is absent, saying where a spectrum
+    /// of that name is when it is of another dimension.
+    spectre& source(int k, int dimension) const;
+    spectre& source1D(int k) const { return source(k, 1); }
+    spectre& source2D(int k) const { return source(k, 2); }
+    spectre& source3D(int k) const { return source(k, 3); }
+    /// " (\"c1\" is a 1D spectrum)" when argument k names a spectrum of another dimension than this, else "".
+    std::string OfOtherDimension(int k, int dimension) const;
 
     /// Stores a result under the name that argument k gives.
     void Store1D(int k, spectre&& result) const { spectra1D().Store(resultName(k), std::move(result)); }
@@ -57,6 +72,9 @@ private:
     void Convert(int cell);
     bool NamesASpectrum(const std::string& name) const;
     void SetNumber(int cell, double value);
+    /// "Argument k", with its text when that is not the number that it counts as.
+    std::string Named(int k) const;
+    int DimensionOf(int k, double dimension) const;
 
     Interpreter& interpreter_;
     Statement statement_;

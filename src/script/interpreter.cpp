@@ -133,7 +133,15 @@ void Interpreter::Step() {
 void Interpreter::RunTyped(std::string_view line) {
     // Counted down also when the line throws, so that the host hears of it before it shows the error.
     const AtWork typed(typedAtWork_, [this] { TellHost(); });
-    ExecuteStatement({StatementOf(line), kTypedIndex});
+    // The typed line reports a lost note of its own, and the run it may interrupt still reports its own.
+    const SequenceLog::Report runReport = log_.NewRun();
+    try {
+        ExecuteStatement({StatementOf(line), kTypedIndex});
+    } catch (...) {
+        log_.Resume(runReport);
+        throw;
+    }
+    log_.Resume(runReport);
 }
 
 void Interpreter::Delay(double seconds) {
@@ -235,6 +243,7 @@ void Interpreter::CallCommand(const Statement& statement) {
 
     Call call(*this, statement, statement.text.substr(name.size()));
     try {
+        call.CheckNumbers(command->arguments);
         command->handler(call);
     } catch (const OperationError& error) {
         call.Log(Concat("!! ", command->name, " : ", error.what()));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <utility>
 
 #include "script/preprocess.h"
 #include "script/variables.h"
@@ -30,7 +31,8 @@ public:
 };
 
 /// The logbook as a sequence writes to it. A line that cannot be written is lost, and the run goes on as it
-/// would with a working logbook: the host hears of the first such line of each run.
+/// would with a working logbook: the host hears of the first such line of each run, and of each line typed by
+/// hand.
 class SequenceLog : public User {
 public:
     SequenceLog(User& logbook, SequenceHost& host) : logbook_(logbook), host_(host) {}
@@ -38,7 +40,11 @@ public:
     void AddLine(const std::string& line) override;
     void ShowMessage(const std::string& text) override { logbook_.ShowMessage(text); }
 
-    void NewRun() { lossReported_ = false; }
+    /// Whether the host has heard of a lost note.
+    using Report = bool;
+    /// Starts the reports of a new run, and returns those of the one before.
+    Report NewRun() { return std::exchange(lossReported_, false); }
+    void Resume(Report report) { lossReported_ = report; }
 
 private:
     User& logbook_;

@@ -4,6 +4,7 @@
 #include "base/error.h"
 #include "base/parallel.h"
 #include "base/text.h"
+#include "spectra/grid_ranges.h"
 #include "spectra/maps/map_operations.h"
 
 namespace korvane {
@@ -65,9 +66,9 @@ spectre CutAlongColumn(const spectre& image, int i) {
     return cut;
 }
 
-spectre ProjectOnX(const spectre& image, double ymin, double ymax) {
+spectre ProjectOnX(const spectre& image, double y1, double y2) {
+    const auto [ymin, ymax] = RangeWithPoints(image, 'y', Axis::Y(image), y1, y2);
     spectre projection = CurveFor(image, image.nx());
-    if (image.empty()) return projection;
     ParallelFor(image.nx(), image.ny(), [&](int i) {
         spectrepoint sum = projection(i);
         sum.x = image(i, 0).x;
@@ -79,9 +80,9 @@ spectre ProjectOnX(const spectre& image, double ymin, double ymax) {
     return projection;
 }
 
-spectre ProjectOnY(const spectre& image, double xmin, double xmax) {
+spectre ProjectOnY(const spectre& image, double x1, double x2) {
+    const auto [xmin, xmax] = RangeWithPoints(image, 'x', Axis::X(image), x1, x2);
     spectre projection = CurveFor(image, image.ny());
-    if (image.empty()) return projection;
     for (int j = 0; j < image.ny(); ++j) projection(j).x = image(0, j).y;
     // Each thread takes a strip of j, wide enough for memory to be read in long runs.
     constexpr int kStripWidening = 8;
@@ -95,14 +96,15 @@ spectre ProjectOnY(const spectre& image, double xmin, double xmax) {
     return projection;
 }
 
-double SumInRange(const spectre& curve, double xmin, double xmax) {
-    if (curve.empty()) return 0;
+double SumInRange(const spectre& curve, double x1, double x2) {
+    const auto [xmin, xmax] = RangeWithPoints(curve, 'x', Axis::X(curve), x1, x2);
     return ParallelSum(curve.nx(), 1,
                        [&](int i) { return Between(xmin, curve(i).x, xmax) ? curve(i).value : 0; });
 }
 
-double SumInBox(const spectre& image, double xmin, double ymin, double xmax, double ymax) {
-    if (image.empty()) return 0;
+double SumInBox(const spectre& image, double x1, double y1, double x2, double y2) {
+    const auto [xmin, xmax] = RangeWithPoints(image, 'x', Axis::X(image), x1, x2);
+    const auto [ymin, ymax] = RangeWithPoints(image, 'y', Axis::Y(image), y1, y2);
     return ParallelSum(image.size() / image.nz(), 1, [&](std::size_t index) {
         const spectrepoint& point = image.data()[index * image.nz()];
         return Between(xmin, point.x, xmax) && Between(ymin, point.y, ymax) ? point.value : 0;

@@ -14,12 +14,15 @@ spectre CutAlongY(const spectre& image, double x);
 spectre CutAlongRow(const spectre& image, int j);
 spectre CutAlongColumn(const spectre& image, int i);
 
-/// For each x (or y), the sum of the values in the band. Its mon is 1 plus the sum of their mons.
-spectre ProjectOnX(const spectre& image, double ymin, double ymax);
-spectre ProjectOnY(const spectre& image, double xmin, double xmax);
+/// Bounds come in either order, and take a point that rounding put just past them (RangeOnGrid). A range
+/// that holds no point of the spectrum is an OperationError.
 
-double SumInRange(const spectre& curve, double xmin, double xmax);
-double SumInBox(const spectre& image, double xmin, double ymin, double xmax, double ymax);
+/// For each x (or y), the sum of the values in the band. Its mon is 1 plus the sum of their mons.
+spectre ProjectOnX(const spectre& image, double y1, double y2);
+spectre ProjectOnY(const spectre& image, double x1, double x2);
+
+double SumInRange(const spectre& curve, double x1, double x2);
+double SumInBox(const spectre& image, double x1, double y1, double x2, double y2);
 double SumAll(const spectre& spectrum);
 
 /// An image's values on a circle, interpolated at each whole degree from the x axis, whichever way the axes

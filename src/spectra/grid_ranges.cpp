@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "base/error.h"
 #include "base/rounding.h"
+#include "base/text.h"
 
 namespace korvane {
 
@@ -10,6 +12,22 @@ ValueRange RangeOnGrid(double bound1, double bound2, double first, double last, 
     if (std::isnan(bound1) || std::isnan(bound2)) return {NAN, NAN};
     const double slack = size < 2 ? 0 : kGridTolerance * std::abs(last - first) / (size - 1);
     return {MinOf(bound1, bound2) - slack, MaxOf(bound1, bound2) + slack};
+}
+
+bool HoldsPoint(const Axis& axis, const ValueRange& range) {
+    for (int i = 0; i < axis.size(); ++i) {
+        if (range.min <= axis[i] && axis[i] <= range.max) return true;
+    }
+    return false;
+}
+
+ValueRange RangeWithPoints(const spectre& spectrum, char axisName, const Axis& axis, double bound1,
+                           double bound2) {
+    if (axis.size() == 0) throw OperationError(Concat('"', spectrum.name, "\" has no points"));
+    const ValueRange range = RangeOnGrid(bound1, bound2, axis.first(), axis.last(), axis.size());
+    if (HoldsPoint(axis, range)) return range;
+    throw OperationError(Concat("No point of \"", spectrum.name, "\" lies between ", axisName, " = ", bound1,
+                                " and ", bound2, ": it runs from ", axis.first(), " to ", axis.last()));
 }
 
 }  // namespace korvane

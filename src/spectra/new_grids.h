@@ -1,6 +1,10 @@
 // Making the grid of a result, and work tables, and the checks that come before.
 #pragma once
 
+#include <cmath>
+
+#include "base/error.h"
+#include "base/text.h"
 #include "numerics/array_2d.h"
 #include "spectra/points.h"
 
@@ -11,6 +15,19 @@ void RequirePoints(const spectre& spectrum);
 
 /// A size that was computed from a range and a step, rounded. Throws OperationError unless it is at least 1.
 int PointCount(double count);
+
+/// Throws OperationError unless `coordinateAt(index)` is finite for each index below `size`: an axis of NaN
+/// or infinities is never made.
+template <typename CoordinateAt>
+void RequireFiniteAxis(char axisName, int size, const CoordinateAt& coordinateAt) {
+    for (int index = 0; index < size; ++index) {
+        const double coordinate = coordinateAt(index);
+        if (!std::isfinite(coordinate)) {
+            throw OperationError(Concat("The ", axisName, " axis would hold ", coordinate, " at point ",
+                                        index, ": every coordinate must be a finite number"));
+        }
+    }
+}
 
 /// Evenly spaced coordinates.
 struct UniformAxis {

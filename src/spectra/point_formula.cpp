@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 
 #include "base/error.h"
@@ -87,8 +88,10 @@ public:
             formula_.SetArray(inputs[input].variable, numbers_[input]);
     }
 
-    /// Fills up to kBlock points of the layer k = 0, which are numbered in storage order.
-    void Fill(spectre& target, const spectre& coordinates, std::size_t first, std::size_t count) {
+    /// Fills up to kBlock points of the layer k = 0, which are numbered in storage order. Returns how many
+    /// kept their value.
+    std::size_t Fill(spectre& target, const spectre& coordinates, std::size_t first, std::size_t count) {
+        std::size_t kept = 0;
         LoadIndices(first, count, target.ny());
         const std::size_t stride = target.nz();
         for (std::size_t input = 0; input < inputs_.size(); ++input) {
@@ -101,12 +104,17 @@ public:
         for (std::size_t n = 0; n < count; ++n) {
             const std::size_t index = (first + n) * stride;
             spectrepoint& point = target.data()[index];
-            if (std::abs(results_[n]) < kResultLimit) point.value = results_[n];
+            if (std::abs(results_[n]) < kResultLimit) {
+                point.value = results_[n];
+            } else {
+                ++kept;
+            }
             if (&coordinates == &target) continue;
             point.x = coordinates.data()[index].x;
             point.y = coordinates.data()[index].y;
             point.z = 0;
         }
+        return kept;
     }
 
 private:
@@ -132,18 +140,23 @@ private:
     Block results_{};
 };
 
-void FillTarget(spectre& target, const TParser& parser, const std::vector<Input>& inputs) {
-    if (target.empty()) return;
+/// Returns how many points kept their value.
+std::size_t FillTarget(spectre& target, const TParser& parser, const std::vector<Input>& inputs) {
+    if (target.empty()) return 0;
     const auto other =
         std::ranges::find_if(inputs, [&](const Input& input) { return input.spectrum != &target; });
     const spectre& coordinates = other == inputs.end() ? target : *other->spectrum;
 
     const std::size_t cost = kCostPerNode * parser.operations().nodes.size();
+    std::atomic<std::size_t> kept = 0;
     ParallelBlocks(target.size() / target.nz(), cost, [&](std::size_t begin, std::size_t end) {
         BlockFiller filler(parser, inputs);
+        std::size_t keptHere = 0;
         for (std::size_t first = begin; first < end; first += BlockFiller::kBlock)
-            filler.Fill(target, coordinates, first, std::min(BlockFiller::kBlock, end - first));
+            keptHere += filler.Fill(target, coordinates, first, std::min(BlockFiller::kBlock, end - first));
+        kept += keptHere;
     });
+    return kept;
 }
 
 spectre& NewTarget(spectlist& list, const std::string& name, const std::vector<Input>& inputs) {
@@ -158,7 +171,7 @@ spectre& NewTarget(spectlist& list, const std::string& name, const std::vector<I
 
 }  // namespace
 
-std::string EvaluateExpression(spectlist& list, std::string_view text) {
+FormulaOutcome EvaluateExpression(spectlist& list, std::string_view text) {
     const std::size_t equals = text.find('=');
     // Blanks around "=" are layout, not part of the name: "Z = T*2" makes Z.
     std::string name(equals == std::string_view::npos ? "" : Trim(text.substr(0, equals)));
@@ -175,8 +188,15 @@ std::string EvaluateExpression(spectlist& list, std::string_view text) {
     spectre* existing = list.Find(name);
     for (const Input& input : inputs)
         RequireEqualSizes(existing ? *existing : *inputs.front().spectrum, *input.spectrum);
-    FillTarget(existing ? *existing : NewTarget(list, name, inputs), parser, inputs);
-    return name;
+    const std::size_t kept = FillTarget(existing ? *existing : NewTarget(list, name, inputs), parser, inputs);
+    return {std::move(name), kept};
+}
+
+std::optional<std::string> KeptPointsNote(const FormulaOutcome& outcome) {
+    if (outcome.keptPoints == 0) return std::nullopt;
+    return Concat(outcome.keptPoints, outcome.keptPoints == 1 ? " point" : " points", " of \"", outcome.name,
+                  "\" kept the value they had: there the formula gave NaN, an infinity or a magnitude of ",
+                  kResultLimit, " or more");
 }
 
 }  // namespace korvane

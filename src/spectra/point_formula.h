@@ -1,6 +1,7 @@
 // Filling a spectrum point by point from a formula over the spectra of its list.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,7 +17,14 @@ namespace korvane {
 /// compile or that holds a spectrum whose name is no variable name, and OperationError for an absent operand
 /// or unequal sizes; nothing changes then.
 ///
-/// Returns the target's name: the text before "=", without the blanks around it.
-std::string EvaluateExpression(spectlist& list, std::string_view text);
+struct FormulaOutcome {
+    std::string name;            ///< the target's: the text before "=", without the blanks around it
+    std::size_t keptPoints = 0;  ///< where the result was NaN, infinite or too large
+};
+
+FormulaOutcome EvaluateExpression(spectlist& list, std::string_view text);
+
+/// What to tell the user of the points that kept their value; nothing when there are none.
+std::optional<std::string> KeptPointsNote(const FormulaOutcome& outcome);
 
 }  // namespace korvane

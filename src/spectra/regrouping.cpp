@@ -80,6 +80,14 @@ Histogram HistogramOf(const spectre& image, const AddLine& addLine) {
     return total;
 }
 
+/// ", which covers x from … to … and y from … to …", or what is said of an image without points.
+std::string ExtentText(const spectre& image) {
+    if (image.empty()) return ", which has no points";
+    const spectrepoint& first = image(0, 0);
+    const spectrepoint& last = image(image.nx() - 1, image.ny() - 1);
+    return Concat(", which covers x from ", first.x, " to ", last.x, " and y from ", first.y, " to ", last.y);
+}
+
 bool Encloses(const spectre& image, double x, double y) {
     if (image.empty()) return false;
     const spectrepoint& first = image(0, 0);
@@ -145,19 +153,24 @@ spectre MeansInQ(const spectre& image, const spectre* mask, const QRegrouping& s
 spectre RadialAverage(const spectre& image, double xc, double yc, double step) {
     if (!(step > 0))
         throw OperationError(Concat("The step of a radial average must be positive, not ", step));
-    Histogram histogram;
-    if (Encloses(image, xc, yc)) {
-        histogram = HistogramOf(image, [&](Histogram& bins, int i) {
-            for (int j = 0; j < image.ny(); ++j) {
-                const spectrepoint& point = image(i, j);
-                const double dx = point.x - xc;
-                const double dy = point.y - yc;
-                Histogram::Bin& bin = bins.At(std::sqrt(dx * dx + dy * dy) / step);
-                if (point.mon > 0) bin.Add(point);
-            }
-        });
+    if (!Encloses(image, xc, yc)) {
+        throw OperationError(
+            Concat("The centre (", xc, ", ", yc, ") lies off \"", image.name, '"', ExtentText(image)));
     }
-    spectre curve = histogram.Means(std::max(histogram.size() - 1, 0));
+    const Histogram histogram = HistogramOf(image, [&](Histogram& bins, int i) {
+        for (int j = 0; j < image.ny(); ++j) {
+            const spectrepoint& point = image(i, j);
+            const double dx = point.x - xc;
+            const double dy = point.y - yc;
+            Histogram::Bin& bin = bins.At(std::sqrt(dx * dx + dy * dy) / step);
+            if (point.mon > 0) bin.Add(point);
+        }
+    });
+    if (histogram.size() < 2) {
+        throw OperationError(Concat("A step of ", step, " is wider than \"", image.name,
+                                    "\" around its centre: no ring lies within its farthest point"));
+    }
+    spectre curve = histogram.Means(histogram.size() - 1);
     for (spectrepoint& point : curve.data()) point.x *= step;
     curve.typX = image.typX;
     return curve;
@@ -169,7 +182,12 @@ spectre RegroupInQ(const spectre& image, const spectlist& images, const std::str
     if (mask) RequireEqualSizes(image, *mask);
     const bool beamOnImage = !image.empty() && settings.X0 >= 0 && settings.X0 < image.nx() &&
                              settings.Y0 >= 0 && settings.Y0 < image.ny();
-    spectre curve = beamOnImage ? MeansInQ(image, mask, settings) : spectre(1);
+    if (!beamOnImage) {
+        throw OperationError(Concat("The beam's pixel (X0, Y0) = (", settings.X0, ", ", settings.Y0,
+                                    ") lies off \"", image.name, "\", whose ", SizesText(image),
+                                    " pixels count from 0"));
+    }
+    spectre curve = MeansInQ(image, mask, settings);
     curve.typX = "q";
     curve.comment = "Somme PA de : " + image.name + ", masque : " + maskName;
     curve.AssignParam("X0", settings.X0);

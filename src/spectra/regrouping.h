@@ -7,7 +7,7 @@
 namespace korvane {
 
 /// The mean of the points whose mon is positive, in rings `step` wide, up to but without the ring of the
-/// farthest point. A centre outside the image gives no points. Throws OperationError unless step > 0.
+/// farthest point. Throws OperationError unless step > 0 and the centre lies on the image.
 spectre RadialAverage(const spectre& image, double xc, double yc, double step);
 
 /// A small-angle detector that faces the sample at its middle column.
@@ -21,8 +21,8 @@ struct QRegrouping {
 };
 
 /// The mean of the pixels in bins of q. When `images` holds a spectrum named `maskName`, only pixels where it
-/// is exactly 1 count. A beam outside the image gives a single point. Throws OperationError for a mask of
-/// another size, and for settings that give no range of q.
+/// is exactly 1 count. Throws OperationError for a beam outside the image, a mask of another size, and for
+/// settings that give no range of q.
 spectre RegroupInQ(const spectre& image, const spectlist& images, const std::string& maskName,
                    const QRegrouping& settings);
 

@@ -90,17 +90,21 @@ bool spectlist::AppendPoint(std::string_view name, double x, double y, double z,
     spectre* spectrum = Find(name);
     if (!spectrum) return false;
 
-    if (spectrum->curI < spectrum->nx() - 1) {
-        ++spectrum->curI;
+    // The cursor moves only when the point is written.
+    int i = spectrum->curI;
+    int j = spectrum->curJ;
+    if (i < spectrum->nx() - 1) {
+        ++i;
     } else {
-        if (spectrum->curJ < std::numeric_limits<int>::max()) ++spectrum->curJ;
-        if (spectrum->curJ >= spectrum->ny()) return false;
-        spectrum->curI = 0;
+        if (j < std::numeric_limits<int>::max()) ++j;
+        if (j >= spectrum->ny()) return false;
+        i = 0;
     }
     // A cursor restored from a file can lie anywhere.
-    if (!spectrum->Contains(spectrum->curI, spectrum->curJ, spectrum->curK)) return false;
-    (*spectrum)(spectrum->curI, spectrum->curJ, spectrum->curK) = {
-        .mon = mon, .x = x, .y = y, .z = z, .value = value};
+    if (!spectrum->Contains(i, j, spectrum->curK)) return false;
+    (*spectrum)(i, j, spectrum->curK) = {.mon = mon, .x = x, .y = y, .z = z, .value = value};
+    spectrum->curI = i;
+    spectrum->curJ = j;
     return true;
 }
 

@@ -87,6 +87,8 @@ void FFT2D(spectlist& images, const std::string& source, int i0, int ni, int j0,
 
 void Convolve2D(spectlist& images, const std::string& image, const std::string& kernel) {
     const spectre& source = images.Get(image);
+    RequirePoints(source);
+    RequirePoints(images.Get(kernel));
     const Array2D<double> values = SameSizeConvolution(ValueTable(source), ValueTable(images.Get(kernel)));
     images.Store(image + "C", ImageLike(source, [&](int i, int j) { return values(i, j); }));
 }

@@ -21,7 +21,7 @@ void FFT2D(spectlist& images, const std::string& source, int i0, int ni, int j0,
            const std::string& result);
 
 /// Stores the convolution of the values as `image` + "C", with the image's sizes. The kernel's origin is its
-/// point (nx div 2, ny div 2).
+/// point (nx div 2, ny div 2). Throws OperationError when either has no points.
 void Convolve2D(spectlist& images, const std::string& image, const std::string& kernel);
 
 /// Moves the values so that (0, 0) comes to the centre (nx div 2, ny div 2), where the value becomes 0.

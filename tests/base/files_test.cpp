@@ -1,8 +1,12 @@
 #include "support/files.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "base/line_reader.h"
 #include "base/output_file.h"
 #include "base/paths.h"
+#include "base/text.h"
 
 namespace korvane {
 namespace {
@@ -41,6 +45,22 @@ TEST(OutputFile, ReplacingKeepsLinksAndPermissions) {
 
     EXPECT_EQ(ReadBytes("real.txt"), "a\r\nb\r\n");
     EXPECT_EQ(fs::status("real.txt").permissions(), ownerOnly);
+}
+
+TEST(OutputFile, RemovesWhatKilledSavesLeftAndNoOtherFile) {
+    const ScratchFolder folder;
+    const pid_t dead = fork();
+    if (dead == 0) _exit(0);
+    waitpid(dead, nullptr, 0);
+    const std::string own = Concat(".korvane-", getpid(), "-7.tmp");
+    for (const std::string& name :
+         {Concat(".korvane-", dead, "-0.tmp"), Concat(".korvane-", dead, "-12.tmp"), own,
+          Concat(".korvane-", dead, "-x.tmp"), Concat("korvane-", dead, "-0.tmp")})
+        WriteBytes(name, "left");
+    WriteTextFile("a.txt", "new");
+    EXPECT_THAT(folder.Entries(), testing::UnorderedElementsAre(Concat(".korvane-", dead, "-x.tmp"), own,
+                                                                "a.txt", Concat("korvane-", dead, "-0.tmp")));
+    EXPECT_THAT([] { WriteTextFile("", "x"); }, FailsWith<FileError>("(no file name): cannot be written"));
 }
 
 TEST(Paths, AReadOnlyFileExistsAndAFolderDoesNot) {

@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "base/number_text.h"
+#include "base/text.h"
 #include "formats/ascii_format.h"
 #include "formats/binary_format.h"
 #include "formats/old_format.h"
@@ -86,6 +87,16 @@ TEST_F(NativeFormats, SaveAllNeverOverwritesNorLeavesTheFolder) {
     SaveAll(list, user);
     SaveAll(list, user);
     EXPECT_THAT(folder.Entries(), ElementsAre(".._B.spe", ".._B1.spe", "A.raw", "A1.raw"));
+}
+
+TEST_F(NativeFormats, ASpectrumThatCannotBeSavedStopsNoOtherAndIsNamed) {
+    spectlist list("2D");
+    const std::string tooLong(300, 'L');
+    for (const std::string& name : {std::string("A"), tooLong, std::string("C")})
+        list.Store(name, Sample("q"));
+    EXPECT_THAT([&] { SaveAll(list, user); }, FailsWith(Concat("These spectra were not saved:\n", tooLong,
+                                                               ": ", tooLong, ".spe: cannot be written")));
+    EXPECT_THAT(folder.Entries(), ElementsAre("A.spe", "C.spe"));
 }
 
 TEST_F(NativeFormats, ALogbookThatCannotBeWrittenStopsNoSave) {

@@ -153,6 +153,24 @@ TEST_F(Language, ANoteThatTheLogbookCannotTakeIsReportedOnceAndTheRunGoesOn) {
     }
 }
 
+TEST_F(Language, EachTypedLineReportsItsLostNoteAlsoAfterARun) {
+    user.unwritable = true;
+    Run("addcomment[\"of the run\"]");
+    EXPECT_THAT(std::exchange(boxes, {}), ElementsAre(HasSubstr("The first note lost: of the run")));
+    for (const char* line : {R"(readspectre2D["absent.2D","r"])", R"(readspectre2D["gone.2D","r"])"}) {
+        interpreter.RunTyped(line);
+        EXPECT_THAT(std::exchange(boxes, {}), ElementsAre(HasSubstr("n existe pas"))) << line;
+    }
+    // A line typed during a delay leaves the run's own report as it was.
+    whileWaiting = [&] {
+        whileWaiting = nullptr;
+        interpreter.RunTyped("addcomment[\"typed\"]");
+    };
+    Run("addcomment[\"first\"]\ndelay[1]\naddcomment[\"second\"]");
+    EXPECT_THAT(boxes, ElementsAre(HasSubstr("lost: first"), HasSubstr("lost: typed")));
+    boxes.clear();
+}
+
 TEST_F(Language, IncludesNestAndMayNotLoop) {
     std::filesystem::create_directory("sub");
     WriteBytes("outer.seq", "inc=sub\\inner; remark\r\ninc=sub/inner\r\nLB:addcomment[n,\"\xE9\"]");

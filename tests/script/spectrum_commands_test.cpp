@@ -53,7 +53,8 @@ addspectre[1,"C",2,1,1]
 addpoint1D[C,7,8,9]
 addpoint1D[C,1,1,1]
 addpt[1.2,C,1,1,1,1,1])"),
-                ElementsAre("8", HasSubstr("no room"), StartsWith("!! addpt : The dimension")));
+                ElementsAre("8", HasSubstr("no room"),
+                            StartsWith("!! addpt : Argument 1 gives the dimension 1.2: it must be")));
     const spectre& volume = volumes.Get("V");
     EXPECT_EQ(SizesText(volume), "2 × 2");
     EXPECT_EQ(volume(1), (spectrepoint{.mon = 5, .x = 1, .y = 2, .z = 3, .value = 4}));
@@ -229,7 +230,7 @@ SANSsum[Map,"R","mask",1,1,2,6,1,10])"),
                 ElementsAre("30", "barycentre Map : X0=1.63492063492063 Y0=0.523809523809524",
                             "!! echec normalisation :Map moniteur nul",
                             "!! echec normalisation :D non trouvé", "!! echec Somme DNPA : D non trouvé",
-                            "Somme DNPA :Map dans R", "!!ATTENTION : masque mask non trouvé "));
+                            "Somme DNPA :Map dans R", "!! ATTENTION : masque mask non trouvé "));
     EXPECT_EQ(Variable("total"), 6);
 }
 

@@ -143,7 +143,7 @@ TEST(RadialAverage, AveragesCountedPointsAndGivesEmptyRingsTheirRadius) {
     EXPECT_THAT(ValuesOf(curve), ElementsAre(0, 0, 1, 2, (4 * 4 + 8 * 5) / 12.0, 0));
     EXPECT_THAT(FieldOf(curve, &spectrepoint::mon), ElementsAre(2, 1, 4 / 3.0, 1.25, 13 / 12.0, 1));
 
-    EXPECT_TRUE(RadialAverage(image, 5, 2, 1).empty());
+    EXPECT_THROW(RadialAverage(image, 5, 2, 1), OperationError);
     EXPECT_THROW(RadialAverage(image, 2, 2, 0), OperationError);
     EXPECT_THROW(RadialAverage(image, 2, 2, 1e-300), OperationError);
 }
@@ -203,7 +203,7 @@ TEST(RegroupInQ, BinsByScatteringAngleThroughAMask) {
     settings.lambda = 0;
     EXPECT_THROW(RegroupInQ(image, images, "", settings), OperationError);
     settings.X0 = 4;
-    EXPECT_THAT(ValuesOf(RegroupInQ(image, images, "", settings)), ElementsAre(0));
+    EXPECT_THROW(RegroupInQ(image, images, "", settings), OperationError);
 }
 
 TEST(Flips, MoveValuesButNotCoordinates) {
@@ -229,9 +229,12 @@ TEST(Masks, DrawTheirShapes) {
 TEST(Geometry, AcceptsSpectraWithoutPoints) {
     for (spectre empty : {spectre(0, 3), spectre(3, 0), spectre(3, 3, 0)}) {
         EXPECT_EQ(Interpolate1D(empty, 1) + Interpolate2D(empty, 1, 1) + Interpolate3D(empty, 1, 1, 1), 0);
-        EXPECT_EQ(SumInRange(empty, 0, 9) + SumInBox(empty, 0, 0, 9, 9), 0);
-        EXPECT_EQ(SumAll(CutAlongX(empty, 0)) + SumAll(ProjectOnY(empty, 0, 9)), 0);
-        EXPECT_TRUE(RadialAverage(empty, 0, 0, 1).empty());
+        EXPECT_EQ(SumAll(CutAlongX(empty, 0)), 0);
+        // No point lies in any range or around any centre.
+        EXPECT_THROW(SumInRange(empty, 0, 9), OperationError);
+        EXPECT_THROW(SumInBox(empty, 0, 0, 9, 9), OperationError);
+        EXPECT_THROW(ProjectOnY(empty, 0, 9), OperationError);
+        EXPECT_THROW(RadialAverage(empty, 0, 0, 1), OperationError);
         EXPECT_EQ(MaskSector(empty, 0, 0, 0, 90).nx(), empty.nx());
         FlipX(empty);
     }

@@ -121,9 +121,24 @@ TEST(GridPlanes, NoPlaneBetweenTheCornersIsAnError) {
 }
 
 TEST(GridPlanes, ASliceIsTheNearestPlane) {
-    for (const auto& [z, layer] : {std::pair{2.5, 2}, {3.5, 4}, {-9, 0}, {1e30, 5}}) {
+    for (const auto& [z, layer] : {std::pair{2.5, 2}, {3.5, 4}, {-0.4, 0}, {5.4, 5}}) {
         EXPECT_EQ(SliceOfVolume(Numbered(), 0, 1, {0, 0, z})(3, 1).value, 310 + layer);
     }
+    // Beyond half a step off the volume, as with the falling y, there is no nearest plane.
+    for (const double z : {-9.0, 5.6, 1e30, -1e300, double(NAN)}) {
+        EXPECT_THAT(
+            [&] {
+                SliceOfVolume(Numbered(), 0, 1, {0, 0, z});
+            },
+            FailsWith("No plane of z lies at "))
+            << z;
+    }
+    EXPECT_EQ(SliceOfVolume(Numbered(), 0, 2, {0, 4.4, 0})(3, 1).value, 301);
+    EXPECT_THAT(
+        [] {
+            SliceOfVolume(Numbered(), 0, 2, {0, -0.6, 0});
+        },
+        FailsWith("the axis runs from 4 to 0"));
     const spectre turned = SliceOfVolume(Numbered(), 2, 0, {0, 1, 0});
     EXPECT_EQ(turned(5, 2), (spectrepoint{1, 5, 0.2, 0, 235}));
     EXPECT_EQ(turned.monitor, 55);

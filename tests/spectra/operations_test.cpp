@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/angles.h"
+#include "base/text.h"
 #include "formula/parser_errors.h"
 #include "spectra/arithmetic.h"
 #include "spectra/point_formula.h"
@@ -147,6 +148,21 @@ TEST_F(Operations, AFormulaUsesOnlyTheSpectraThatItNames) {
     EXPECT_EQ(list.Get("A")(1).x, 8);
 }
 
+TEST_F(Operations, AFormulaSaysHowManyPointsKeptTheirValue) {
+    list.Store("U", Curve({800, 800, 2}));
+    // besi(1000, 800) is 1.785e99 and exp(400) 5.2e173 (mpmath); exp(1) is e, and besi(1000, 2) below 1e-300.
+    const std::pair<const char*, double> cases[] = {{"Q=exp(U/2)", std::exp(1)}, {"R=besi(1000,U)", 0}};
+    for (const auto& [formula, third] : cases) {
+        const FormulaOutcome outcome = EvaluateExpression(list, formula);
+        EXPECT_EQ(outcome.keptPoints, 2U) << formula;
+        EXPECT_THAT(Values(outcome.name), ElementsAre(0, 0, testing::DoubleNear(third, 1e-15))) << formula;
+        EXPECT_THAT(KeptPointsNote(outcome),
+                    testing::Optional(testing::StartsWith(
+                        Concat("2 points of \"", outcome.name, "\" kept the value they had"))));
+    }
+    EXPECT_EQ(KeptPointsNote(EvaluateExpression(list, "U=U+1")), std::nullopt);
+}
+
 TEST_F(Operations, BlanksAroundTheEqualsSignAreNoPartOfTheName) {
     EvaluateExpression(list, "Z = A*2");
     EvaluateExpression(list, " B\t=A+B");
@@ -194,10 +210,11 @@ TEST_F(Operations, AFormulaCoversLargeAndEmptyImages) {
 
     list.Store("none", spectre(4, 0));
     EvaluateExpression(list, "C=none+1");
-    Convolve2D(list, "none", "A");
-    Convolve2D(list, "A", "none");
     EXPECT_TRUE(list.Get("C").empty());
-    EXPECT_THAT(Values("AC"), ElementsAre(0, 0));
+    // A convolution with nothing would be all zero, and says so instead.
+    EXPECT_THROW(Convolve2D(list, "none", "A"), OperationError);
+    EXPECT_THROW(Convolve2D(list, "A", "none"), OperationError);
+    EXPECT_FALSE(list.Find("AC") || list.Find("noneC"));
 }
 
 }  // namespace

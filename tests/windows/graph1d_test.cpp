@@ -117,14 +117,19 @@ TEST_F(Graph1D, AFormulaMakesASpectrumAndAutoSaveWritesIt) {
     EXPECT_THAT(ReadBytes("twice.txt"), HasSubstr("5\r\n0\t2\r\n0.5\t4\r\n"));
 
     // Blanks around the name are no part of it; a tab comes only by pasting.
-    const std::array<const char*, 3> padded[] = {{"Z = peak*2", "Z.txt", "\r\n0\t2\r\n0.5\t4\r\n"},
-                                                 {" Y=peak*3", "Y.txt", "\r\n0\t3\r\n0.5\t6\r\n"},
-                                                 {"V\t=peak*6", "V.txt", "\r\n0\t6\r\n0.5\t12\r\n"}};
+    const std::array<const char*, 3> padded[] = {
+        {"Z = peak*2", "Z.txt", "\r\n0\t2\r\n0.5\t4\r\n"},
+        {" Y=peak*3", "Y.txt", "\r\n0\t3\r\n0.5\t6\r\n"},
+        {"V\t=peak*6", "V.txt", "\r\n0\t6\r\n0.5\t12\r\n"},
+        // A name fills the spectrum that matches it whatever the case.
+        {" z = peak*3", "Z.txt", "\r\n0\t3\r\n0.5\t6\r\n"}};
     for (const auto& [formula, file, points] : padded) {
         Find<QLineEdit>(window, "Edit5").setText(formula);
         QTest::keyClick(&Find(window, "Edit5"), Qt::Key_Return);
         EXPECT_THAT(ReadBytes(file), HasSubstr(points)) << formula;
     }
+
+    EXPECT_FALSE(std::filesystem::exists("z.txt"));
 
     Click(window, "AutoSave1");
     Enter(window, "Edit5", "peak=peak+1");

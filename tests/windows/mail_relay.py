@@ -1,11 +1,14 @@
 """A real SMTP server on loopback for the mail tests.
 
 It prints its port, refuses addresses that start with "nobody", and unpacks each mail into the current folder.
+Given a certificate and its key, it offers STARTTLS with them.
 """
 import asyncio
 import email
 import email.policy
 import pathlib
+import ssl
+import sys
 
 from aiosmtpd.smtp import SMTP
 
@@ -29,7 +32,12 @@ class Unpacker:
 
 
 async def serve():
-    server = await asyncio.get_running_loop().create_server(lambda: SMTP(Unpacker(), hostname="relay"), "127.0.0.1", 0)
+    tls = None
+    if len(sys.argv) == 3:
+        tls = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
+        tls.load_cert_chain(sys.argv[1], sys.argv[2])
+    server = await asyncio.get_running_loop().create_server(
+        lambda: SMTP(Unpacker(), hostname="relay", tls_context=tls), "127.0.0.1", 0)
     print(server.sockets[0].getsockname()[1], flush=True)
     await asyncio.sleep(300)
 

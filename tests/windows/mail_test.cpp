@@ -2,6 +2,7 @@
 #include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <csignal>
 
@@ -16,8 +17,9 @@ using testing::HasSubstr;
 
 class Mail : public WorkbenchTest {
 protected:
-    Mail() {
-        relay.start("/usr/bin/python3", {KORVANE_SOURCE_DIR "/tests/windows/mail_relay.py"});
+    explicit Mail(const QStringList& certificate = {}) {
+        relay.start("/usr/bin/python3",
+                    QStringList(KORVANE_SOURCE_DIR "/tests/windows/mail_relay.py") + certificate);
         EXPECT_TRUE(relay.waitForReadyRead());
         port = relay.readLine().trimmed();
 
@@ -119,6 +121,39 @@ TEST_F(Mail, ReportsWhatKeepsAMailFromLeaving) {
     StopRelay();
     Click(window(), "Button1");
     EXPECT_THAT(AwaitMessages(), ElementsAre("Connection Failed"));
+}
+
+TEST_F(Mail, AnAddressWithCharactersOutsideAnAddressReachesNoRelay) {
+    Click(window(), "Button1");
+    Await("Connected");
+    for (const char* address :
+         {"dev@example.org> NOTIFY=NEVER", "a b@lab.test", "<dev@lab.test>", "lab.test"}) {
+        Type(window(), "Edit8", address);
+        Click(window(), "Button6");
+        EXPECT_THAT(dialogs.TakeMessages(), ElementsAre(HasSubstr(address))) << address;
+    }
+    EXPECT_FALSE(std::filesystem::exists("received"));
+}
+
+/// A certificate that no store vouches for, made before the test's folder exists.
+QStringList SelfSignedCertificate() {
+    static const QTemporaryDir folder;
+    const QStringList files = {folder.filePath("certificate.pem"), folder.filePath("key.pem")};
+    QProcess openssl;
+    openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", files[1], "-out",
+                              files[0], "-days", "1", "-subj", "/CN=127.0.0.1"});
+    EXPECT_TRUE(openssl.waitForFinished() && openssl.exitCode() == 0);
+    return files;
+}
+
+struct MailOverTls : Mail {
+    MailOverTls() : Mail(SelfSignedCertificate()) {}
+};
+
+TEST_F(MailOverTls, StartsTlsAndRefusesARelayThatTheSystemDoesNotVouchFor) {
+    Click(window(), "Button1");
+    EXPECT_THAT(AwaitMessages(), ElementsAre("Connection Failed"));
+    EXPECT_THAT(Status().toStdString(), HasSubstr("certificate"));
 }
 
 TEST_F(Mail, AnInvalidHostCanBeReplaced) {

@@ -118,7 +118,10 @@ void ImportHadasPsd(spectlist& list, const std::string& path) {
 }
 
 void ImportHadasGlatt(spectlist& list, const std::string& path, const std::string& name) {
-    const std::string base = path.substr(0, path.size() - std::min(kHadasExtensionLength, path.size()));
+    // A name without an extension is the base name itself.
+    const bool extended =
+        path.size() >= kHadasExtensionLength && path[path.size() - kHadasExtensionLength] == '.';
+    const std::string base = extended ? path.substr(0, path.size() - kHadasExtensionLength) : path;
     const std::vector<double> xs = ReadHadasAxis(base + ".x");
     const std::vector<double> ys = ReadHadasAxis(base + ".y");
     const auto nx = static_cast<int>(xs.size());

@@ -8,8 +8,24 @@ namespace korvane {
 
 class Call;
 
+/// What each argument of a command must be, one letter an argument from the first. The call checks the
+/// numbers before the handler runs, and the tests give each kind the values that it must withstand.
+///
+///   1 2 3   a spectrum of that dimension         d s   a dimension, and a spectrum of the list it chooses
+///   -       a spectrum to delete                 r     the name of a result
+///   n       a finite number                      a     any number, NaN and infinities included
+///   k       a whole number, such as a size       p     a step: finite and not 0
+///   x y     a coordinate on the data             i j   a point index along x or along y
+///   [ ]     the bounds of a range of x, in either order, and { } the same of y
+///   t       a text      f  a file to read        w     a file to write
+///   @       an @ variable                        =     the variable that takes the result, if any
+namespace argument {
+inline constexpr char kNumbers[] = "nakpxyij[]{}";
+}  // namespace argument
+
 struct Command {
     std::string_view name;
+    std::string_view arguments;  ///< their kinds, as above
     void (*handler)(Call& call);
 };
 

@@ -24,7 +24,7 @@ bool Exists(const Call& call, const std::string& file) {
 }
 
 spectlist& ChosenList(const Call& call) {
-    return call.list(std::rint(call.number(1)));
+    return call.list(call.roundedDimension(1));
 }
 
 /// Dimension, file, result.
@@ -93,7 +93,7 @@ void appendPSDdata(Call& call) {
 }
 
 void SaveSpectre(Call& call) {
-    SaveBinary(ChosenList(call).Get(call.text(2)), call.path(3));
+    SaveBinary(call.source(2, call.roundedDimension(1)), call.path(3));
 }
 
 }  // namespace korvane::command

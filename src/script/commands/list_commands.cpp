@@ -6,7 +6,7 @@ namespace korvane::command {
 namespace {
 
 spectre& SpectrumInChosenList(const Call& call) {
-    return call.list(call.number(1)).Get(call.text(2));
+    return call.source(2, call.dimension(1));
 }
 
 void Append(spectlist& list, const std::string& name, const spectrepoint& point) {
@@ -19,7 +19,13 @@ void Append(spectlist& list, const std::string& name, const spectrepoint& point)
 }  // namespace
 
 void SetExpCond(Call& call) {
-    SpectrumInChosenList(call).AssignParam(call.text(3), call.number(4));
+    const std::string& name = call.text(3);
+    SpectrumInChosenList(call).AssignParam(name, call.number(4));
+    const std::string_view kept = FirstCharacters(name, spectreparam::kNameLength);
+    if (kept.size() < name.size()) {
+        call.Log(Concat("!! SetExpCond : the name \"", name, "\" is cut to its first ",
+                        spectreparam::kNameLength, " characters, \"", kept, '"'));
+    }
 }
 
 void SetComment(Call& call) {
@@ -27,7 +33,7 @@ void SetComment(Call& call) {
 }
 
 void addpt(Call& call) {
-    Append(call.list(call.number(1)), call.text(2),
+    Append(call.chosenList(1), call.text(2),
            {.mon = call.number(7),
             .x = call.number(3),
             .y = call.number(4),
@@ -45,8 +51,7 @@ void clearspectre(Call& call) {
 }
 
 void addspectre(Call& call) {
-    call.list(call.number(1))
-        .NewSpectrum(call.resultName(2), call.rounded(3), call.rounded(4), call.rounded(5));
+    call.chosenList(1).NewSpectrum(call.resultName(2), call.rounded(3), call.rounded(4), call.rounded(5));
 }
 
 void pos1D(Call& call) {

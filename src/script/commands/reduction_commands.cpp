@@ -21,7 +21,7 @@ void NormMoniSpectre2D(Call& call) {
     const spectre* source = call.spectra2D().Find(call.text(2));
     if (!source || source->monitor == 0)
         return call.Log("!! echec normalisation :" + call.text(2) +
-                        (source ? " moniteur nul" : " non trouvé"));
+                        (source ? " moniteur nul" : " non trouvé" + call.OfOtherDimension(2, 2)));
     MultiplyByScalar(call.spectra2D(), call.text(2), call.text(3), call.number(1) / source->monitor);
     call.source2D(3).monitor = call.number(1);
 }
@@ -53,7 +53,9 @@ void SommeCirculaireSpectre2D(Call& call) {
 
 void SommeDNPA(Call& call) {
     const spectre* source = call.spectra2D().Find(call.text(1));
-    if (!source) return call.Log("!! echec Somme DNPA : " + call.text(1) + " non trouvé");
+    if (!source)
+        return call.Log(
+            Concat("!! echec Somme DNPA : ", call.text(1), " non trouvé", call.OfOtherDimension(1, 2)));
     const std::string& mask = call.text(3);
     const QRegrouping settings{.X0 = call.number(4),
                                .Y0 = call.number(5),
@@ -63,7 +65,7 @@ void SommeDNPA(Call& call) {
                                .distance = call.number(9)};
     call.Store1D(2, RegroupInQ(*source, call.spectra2D(), mask, settings));
     call.Log("Somme DNPA :" + call.text(1) + " dans " + call.text(2));
-    if (!call.spectra2D().Find(mask)) call.Log("!!ATTENTION : masque " + mask + " non trouvé ");
+    if (!call.spectra2D().Find(mask)) call.Log("!! ATTENTION : masque " + mask + " non trouvé ");
 }
 
 void MasqueSecteur(Call& call) {

@@ -87,6 +87,7 @@ Spot TakeWindow(LitPixels& lit, int i, int j) {
 }  // namespace
 
 MapPosition CentreOfMass(const spectre& image) {
+    RequirePoints(image);
     double weight = 0;
     MapPosition sum;
     for (int i = 0; i < WidthOf(image); ++i) {

@@ -9,6 +9,7 @@
 namespace korvane {
 
 /// The mean of the indices, weighted by the values. When these add up to 0, the sums are left undivided.
+/// Throws OperationError for an image of 0 points.
 MapPosition CentreOfMass(const spectre& image);
 
 /// 1 where the value reaches the threshold, else 0.

@@ -23,15 +23,27 @@ int PointsBetweenLines(const UniformAxis& axis, double spacing) {
     return points;
 }
 
+/// Throws OperationError unless the line lies within `reach` of the axis's span.
+void RequireLineOn(const spectre& image, const Axis& axis, char axisName, double at, double reach) {
+    if (MinOf(axis.first(), axis.last()) - reach < at && at < MaxOf(axis.first(), axis.last()) + reach)
+        return;
+    throw OperationError(Concat("The line ", axisName, " = ", at, " misses \"", image.name, "\", whose ",
+                                axisName, " runs from ", axis.first(), " to ", axis.last()));
+}
+
 }  // namespace
 
 spectre LineAtX(const spectre& image, double x, double value) {
-    const double reach = HalfStep(Axis::X(image));
+    const Axis axis = Axis::X(image);
+    const double reach = HalfStep(axis);
+    RequireLineOn(image, axis, 'x', x, reach);
     return Marked(image, value, [=](const spectrepoint& point) { return std::abs(point.x - x) < reach; });
 }
 
 spectre LineAtY(const spectre& image, double y, double value) {
-    const double reach = HalfStep(Axis::Y(image));
+    const Axis axis = Axis::Y(image);
+    const double reach = HalfStep(axis);
+    RequireLineOn(image, axis, 'y', y, reach);
     return Marked(image, value, [=](const spectrepoint& point) { return std::abs(point.y - y) < reach; });
 }
 

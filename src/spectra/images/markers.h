@@ -7,6 +7,7 @@
 namespace korvane {
 
 /// These three have the grid of `image`, with `value` less than half a step from the line and 0 elsewhere.
+/// LineAtX and LineAtY throw OperationError for a line beyond the image.
 spectre LineAtX(const spectre& image, double x, double value);
 spectre LineAtY(const spectre& image, double y, double value);
 /// The distance is taken along y, and the segment must run toward greater x.

@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "spectra/cuts.h"
+#include "spectra/grid_ranges.h"
 #include "spectra/maps/value_grid.h"
 
 namespace korvane {
@@ -25,7 +26,16 @@ void StoreCursorCuts(spectlist& curves, const spectre& map, int cursor, MapPosit
                     RoundToInt(IndexWithin(DrawableAxis(Axis::Y(map)), position.y)));
 }
 
+bool HoldsPoints(const spectre& map, const Box& box) {
+    const auto holds = [](const Axis& axis, double bound1, double bound2) {
+        return axis.size() > 0 &&
+               HoldsPoint(axis, RangeOnGrid(bound1, bound2, axis.first(), axis.last(), axis.size()));
+    };
+    return holds(Axis::X(map), box.xmin, box.xmax) && holds(Axis::Y(map), box.ymin, box.ymax);
+}
+
 void StoreProjections(spectlist& curves, const spectre& map, const Box& box) {
+    if (!HoldsPoints(map, box)) return;
     StoreIfRoom(curves, "PV", ProjectOnY(map, box.xmin, box.xmax), map.typY);
     StoreIfRoom(curves, "PH", ProjectOnX(map, box.ymin, box.ymax), map.typX);
 }

@@ -12,7 +12,11 @@ void StoreCursorCuts(spectlist& curves, const spectre& map, int cursor, int i, i
 /// The same through the point nearest to a position. A map without points has no cuts.
 void StoreCursorCuts(spectlist& curves, const spectre& map, int cursor, MapPosition position);
 
-/// "PH", the sum over the box's range of y, and "PV", the sum over its range of x.
+/// Whether a point of the map lies in the box, but for rounding.
+bool HoldsPoints(const spectre& map, const Box& box);
+
+/// "PH", the sum over the box's range of y, and "PV", the sum over its range of x. A box between the points
+/// of the map has none.
 void StoreProjections(spectlist& curves, const spectre& map, const Box& box);
 
 }  // namespace korvane

@@ -64,9 +64,15 @@ spectre SliceOfVolume(const spectre& volume, int abscissa, int ordinate, const P
     const int across = ThirdAxis(abscissa, ordinate);
     RequirePoints(volume);
     const Axis axis = std::array{Axis::X(volume), Axis::Y(volume), Axis::Z(volume)}[across];
-    const int nearest = axis.size() < 2 ? 0 : RoundToInt((through[across] - axis.first()) / axis.firstStep());
+    const double position = axis.size() < 2 ? 0 : (through[across] - axis.first()) / axis.firstStep();
+    // Within half a step beyond an end, the end's plane is the nearest.
+    if (!(std::abs(position) < 1e9 && RoundToInt(position) >= 0 && RoundToInt(position) < axis.size())) {
+        throw OperationError(Concat("No plane of ", "xyz"[across], " lies at ", through[across],
+                                    ": the axis runs from ", axis.first(), " to ", axis.last()));
+    }
+    const int nearest = RoundToInt(position);
     return MapOfVolume(volume, abscissa, ordinate, [&](std::array<int, 3> index) {
-        index[across] = std::clamp(nearest, 0, axis.size() - 1);
+        index[across] = nearest;
         return volume(index[0], index[1], index[2]).value;
     });
 }

@@ -56,7 +56,8 @@ spectre IntegratedVolume(const spectre& volume, int abscissa, int ordinate, cons
                          const Point3D& corner2);
 
 /// The plane of the axes `abscissa` and `ordinate` that is nearest to the point, with the volume's monitor.
-/// Throws OperationError when the two axes are the same.
+/// Throws OperationError when the two axes are the same, and for a point more than half a step off the
+/// volume.
 spectre SliceOfVolume(const spectre& volume, int abscissa, int ordinate, const Point3D& through);
 
 }  // namespace korvane

@@ -20,17 +20,17 @@ template <typename WavelengthAt>
 spectre AgainstQ(const spectre& curve, double angle, const WavelengthAt& wavelengthAt) {
     const double qTimesLambda = std::sin(ToRadians(angle)) * 4 * kPi;
     const int last = curve.nx() - 1;
-    return CurveOf(
-        WidthOf(curve), [&](int i) { return qTimesLambda / wavelengthAt(last - i); },
-        [&](int i) { return curve(last - i).value; });
+    const auto qAt = [&](int i) { return qTimesLambda / wavelengthAt(last - i); };
+    RequireFiniteAxis('Q', WidthOf(curve), qAt);
+    return CurveOf(WidthOf(curve), qAt, [&](int i) { return curve(last - i).value; });
 }
 
 }  // namespace
 
 void SetWavelengthAxis(spectre& curve, const TimeChannels& channels, const std::string& type) {
-    ForEachPoint(curve, [&](spectrepoint& point, int i, int, int) {
-        point.x = TimeOf(channels, i) * kAngstromsPerTime;
-    });
+    const auto wavelengthAt = [&](int i) { return TimeOf(channels, i) * kAngstromsPerTime; };
+    RequireFiniteAxis('x', WidthOf(curve), wavelengthAt);
+    ForEachPoint(curve, [&](spectrepoint& point, int i, int, int) { point.x = wavelengthAt(i); });
     curve.typX = type;
 }
 

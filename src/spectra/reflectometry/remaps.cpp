@@ -1,6 +1,10 @@
 #include "spectra/reflectometry/remaps.h"
 
+#include <atomic>
+
 #include "base/angles.h"
+#include "base/error.h"
+#include "base/text.h"
 #include "spectra/maps/map_operations.h"
 
 namespace korvane {
@@ -68,6 +72,8 @@ MapPosition OfPmPp(MapPosition pmpp, const RemapSetting& setting) {
 }
 
 spectre WithScaledAxes(const spectre& source, double factor, const char* axisType) {
+    RequireFiniteAxis('x', WidthOf(source), [&](int i) { return factor * source(i, 0).x; });
+    RequireFiniteAxis('y', source.empty() ? 0 : source.ny(), [&](int j) { return factor * source(0, j).y; });
     spectre result = ImageOf(WidthOf(source), source.ny(), [&](spectrepoint& point, int i, int j) {
         point.x = factor * source(i, j).x;
         point.y = factor * source(i, j).y;
@@ -94,17 +100,26 @@ RemapSetting::RemapSetting(double value)
 
 RemappedMaps Remapped(const spectre& source, const GridRemap& remap, double setting, const UniformAxis& x,
                       const UniformAxis& y) {
+    RequirePoints(source);
     const RemapSetting fixed(setting);
     const MapSampler valueAt(source);
+    const Box bounds = BoundsOf(source);
+    std::atomic<bool> covered = false;
     RemappedMaps maps;
     if (remap.findsHorizon) maps.aboveHorizon = ImageOnAxes(x, y, [](int, int) { return 0; });
     const auto sample = [&](int i, int j) {
         const MapPosition position = remap.sourceOf({x[i], y[j]}, fixed);
+        if (bounds.Contains(position.x, position.y)) covered.store(true, std::memory_order_relaxed);
         const double value = valueAt(position.x, position.y);
         if (maps.aboveHorizon && position.y >= 0) (*maps.aboveHorizon)(i, j).value = value;
         return value;
     };
     maps.whole = ImageOnAxes(x, y, sample, kCostPerPoint);
+    if (!covered) {
+        throw OperationError(Concat("No point of the new grid comes from \"", source.name,
+                                    "\", which covers x from ", bounds.xmin, " to ", bounds.xmax,
+                                    " and y from ", bounds.ymin, " to ", bounds.ymax));
+    }
     maps.whole.typX = maps.whole.typY = remap.axisType;
     return maps;
 }

@@ -50,7 +50,7 @@ struct RemappedMaps {
 };
 
 /// The source's axes may run either way. Throws OperationError for a source that does not extend along both x
-/// and y, such as a TOF map at a single exit angle.
+/// and y, such as a TOF map at a single exit angle, and for a grid of which no point falls on the source.
 RemappedMaps Remapped(const spectre& source, const GridRemap& remap, double setting, const UniformAxis& x,
                       const UniformAxis& y);
 

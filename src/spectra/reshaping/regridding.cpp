@@ -32,12 +32,16 @@ double PlaneMonitor(const spectre& volume, int k, MonitorShare share) {
 }  // namespace
 
 void SetXAxis(spectre& spectrum, double start, double step, const std::string& type) {
-    ForEachPoint(spectrum, [=](spectrepoint& point, int i, int, int) { point.x = i * step + start; });
+    const auto xAt = [=](int i) { return i * step + start; };
+    RequireFiniteAxis('x', WidthOf(spectrum), xAt);
+    ForEachPoint(spectrum, [=](spectrepoint& point, int i, int, int) { point.x = xAt(i); });
     spectrum.typX = type;
 }
 
 void SetYAxis(spectre& spectrum, double start, double step, const std::string& type) {
-    ForEachPoint(spectrum, [=](spectrepoint& point, int, int j, int) { point.y = j * step + start; });
+    const auto yAt = [=](int j) { return j * step + start; };
+    RequireFiniteAxis('y', spectrum.empty() ? 0 : spectrum.ny(), yAt);
+    ForEachPoint(spectrum, [=](spectrepoint& point, int, int j, int) { point.y = yAt(j); });
     spectrum.typY = type;
 }
 

@@ -191,7 +191,8 @@ void CurveFiles::ReadNexusQvdIntoA(const std::string& path) {
 
 void CurveFiles::AutoSave(const std::string& name) {
     const spectre* spectrum = workbench_.spectra1D().Find(name);
-    if (AutoSave1->isChecked() && spectrum) SaveAscii1D(*spectrum, name + ".txt");
+    // The name as the formula typed it may differ in case from the spectrum that it filled.
+    if (AutoSave1->isChecked() && spectrum) SaveAscii1D(*spectrum, spectrum->name + ".txt");
 }
 
 }  // namespace korvane

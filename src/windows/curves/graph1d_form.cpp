@@ -5,6 +5,7 @@
 #include <QMimeData>
 
 #include "base/error.h"
+#include "platform/messages.h"
 #include "platform/metafile.h"
 #include "platform/printing.h"
 #include "plot/chart_dialogs.h"
@@ -219,9 +220,10 @@ double Tgraph1dform::TotalOfCurve() const {
 }
 
 void Tgraph1dform::EvaluateFormula() {
-    const std::string target = EvaluateExpression(workbench().spectra1D(), TextOf(formulaBox_));
+    const FormulaOutcome outcome = EvaluateExpression(workbench().spectra1D(), TextOf(formulaBox_));
     ReplotAll();
-    files_.AutoSave(target);
+    files_.AutoSave(outcome.name);
+    if (const auto note = KeptPointsNote(outcome)) ShowMessage(QString::fromStdString(*note));
 }
 
 void Tgraph1dform::PrintChart() {

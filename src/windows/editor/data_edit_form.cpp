@@ -8,6 +8,7 @@
 #include "base/paths.h"
 #include "base/text.h"
 #include "formats/old_format.h"
+#include "platform/messages.h"
 #include "platform/qt_text.h"
 #include "spectra/point_formula.h"
 #include "widgets/layouts.h"
@@ -138,7 +139,8 @@ void Tdataeditform::ComboBox1Change() {
 }
 
 void Tdataeditform::Edit1KeyDown() {
-    EvaluateExpression(ListOfMode(), TextOf(Edit1));
+    if (const auto note = KeptPointsNote(EvaluateExpression(ListOfMode(), TextOf(Edit1))))
+        ShowMessage(QString::fromStdString(*note));
     ListNamesOfMode(TextOf(ComboBox1));
     table_->Refresh();
 }

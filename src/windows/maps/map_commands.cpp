@@ -1,5 +1,6 @@
 #include "windows/maps/map_commands.h"
 
+#include "platform/messages.h"
 #include "spectra/maps/map_operations.h"
 #include "spectra/point_formula.h"
 #include "windows/editor/arithmetic_dialogs.h"
@@ -25,7 +26,8 @@ constexpr ArithmeticItem kArithmeticItems[] = {
 };
 
 void MiniParserBoxKeyDown(const QLineEdit* box, spectlist& maps) {
-    EvaluateExpression(maps, TextOf(box));
+    if (const auto note = KeptPointsNote(EvaluateExpression(maps, TextOf(box))))
+        ShowMessage(QString::fromStdString(*note));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "windows/maps/sums_page.h"
 
 #include "spectra/cuts.h"
+#include "spectra/maps/cursor_cuts.h"
 #include "spectra/maps/map_operations.h"
 #include "spectra/regrouping.h"
 #include "widgets/layouts.h"
@@ -41,6 +42,7 @@ void SumsPage::ShowMonitorAndTotal(const spectre& map) {
 }
 
 void SumsPage::ShowBoxSum(const spectre& map, const Box& box) {
+    if (!HoldsPoints(map, box)) return ClearBoxSum();
     somme->SetValue(SumInBox(map, box.xmin, box.ymin, box.xmax, box.ymax));
 }
 
