@@ -324,6 +324,8 @@ TEST_F(ImageWindow, WhatIsSavedReadsBack) {
         {"SavetoNeXuS1", "b", "ReadfromNeXus1", "b.nxs"},
         {"SavetoASCII1", "c", "Read3columnsfileXYI1", "c.txt"},
         {"Sauverlespectreoldversion1", "d.x", "Lireunspectreoldversion1", "d.x.spe"},
+        // Typed with the extension that the writer adds, the name does not get it twice.
+        {"Sauverlespectreoldversion1", "e.SPE", "Lireunspectreoldversion1", "e.spe"},
     };
     for (const auto& [save, typed, read, file] : cases) {
         ClickWithFile(save, typed);
