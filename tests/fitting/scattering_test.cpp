@@ -24,8 +24,9 @@ Population Single(Shape shape) {
     return BuildModelDistributions({.objectShape = shape});
 }
 
-/// Tilted dumbbells with three samples of nearly everything. The figures expected of them were worked out
-/// with numpy, by one loop over each parameter.
+/// Tilted dumbbells with three samples of nearly everything. The figures expected of their maps and of DWBA
+/// come from the scripts in tests/references, which loop over every sample; the others were worked out with
+/// numpy the same way.
 ScatteringModel Dumbbells() {
     ScatteringModel model{Shape::kDumbbell, {30, 20, 12, 60, 40, 5, 2, 0.5, 0, 0.8, 3, 25, 70, 1.5}};
     for (int code = 0; const double fwhm : {10., 8., 3., 10., 6., 1., .4, .2, .2, .1, 0., 20., 30., 0.})
@@ -113,7 +114,7 @@ TEST(FormFactorPlots, AverageWithTheSamplesWeights) {
     EXPECT_THAT(ModelIntensity2D(BuildModelDistributions(model), -0.1, 0.3), Close(10068889.50353111));
 
     // The detector's map is the fit's model, contrasts sampled; the maps built on it follow it.
-    // At (7, 3), and at the centre, where q = 0 (tests/references/form_factor_centre.py).
+    // At (7, 3), and at the centre, where q = 0 (tests/references/form_factor_maps.py).
     const spectre detector = PlotFormFactorDetector(model, kCoarse, Dimension::k2D);
     const auto [up, down, product] = PlotNuclearMagneticFormFactor(model, kCoarse);
     const std::tuple<spectre, double, double> maps[] = {
