@@ -3,6 +3,7 @@
 #include "fitting/fits/formula_fit.h"
 #include "fitting/magnetisation.h"
 #include "fitting/scattering/form_factor_plots.h"
+#include "spectra/point_formula.h"
 #include "targets.h"
 
 namespace korvane {
@@ -25,6 +26,69 @@ const Target kSumOfSquares("Formula's sum of squares 512 × 512", TimesAsFastAs(
                                for (auto _ : state)
                                    benchmark::DoNotOptimize(fit.FormulaObjective({50, 60, 8000}));
                            });
+
+constexpr int kMapSide = 2048;
+constexpr double kMapBytes = 1.0 * kMapSide * kMapSide * sizeof(spectrepoint);
+
+/// The fitting page's default formula and start values.
+const FormulaModel kMapModel{"A*exp(-sqr(X-B)/C)*exp(-sqr(Y-B)/C)", {50, 60, 8000}};
+
+/// A list with a detector image, as the fitting page sees it.
+struct MapToFit {
+    MapToFit() { maps.Store("ACUP", NoisyImage(kMapSide, kMapSide)); }
+
+    double Plot() { return PlotFormula(kMapModel, maps.Get("ACUP"), Dimension::k2D, output); }
+    double Fit() {
+        FormulaFit fit(kMapModel, maps.Get("ACUP"), Dimension::k2D);
+        const TVector fitted = fit.LancerFit({optSimplex, 1e-8, 10}).x;
+        return std::move(fit).ComputeFitSpectra(fitted, output);
+    }
+
+    spectlist maps{"2D"};
+    const FitOutput output{maps, {"FitFunc", "DiffFunc"}};
+};
+
+/// Fails the benchmark unless the results are the plain formula within 10⁻¹⁵ of the largest value, and data
+/// − formula, at the data's coordinates.
+void RequireFormulaOfMap(State& state, const spectlist& maps) {
+    const auto data = maps.Get("ACUP").data();
+    const auto function = maps.Get("FitFunc").data();
+    const auto difference = maps.Get("DiffFunc").data();
+    for (std::size_t n = 0; n < data.size(); ++n) {
+        const auto [mon, x, y, z, value] = data[n];
+        const double plain =
+            50 * std::exp(-(x - 60) * (x - 60) / 8000) * std::exp(-(y - 60) * (y - 60) / 8000);
+        const bool agrees =
+            std::abs(function[n].value - plain) <= 50e-15 && difference[n].value == value - function[n].value;
+        const auto where = [&](const spectrepoint& point) {
+            return point.mon == 1 && point.x == x && point.y == y && point.z == 0;
+        };
+        if (!agrees || !where(function[n]) || !where(difference[n]))
+            return state.SkipWithError("differs from the plain formula");
+    }
+}
+
+/// The same formula, typed into the image window's box.
+const Reference kMiniParser("mini parser", [](State& state) {
+    spectlist maps("2D");
+    maps.Store("F", NoisyImage(kMapSide, kMapSide));
+    for (auto _ : state) EvaluateExpression(maps, "F=50*exp(-sqr(i-60)/8000)*exp(-sqr(j-60)/8000)");
+});
+
+const Target kPlot("Fitting page's PLOT of 2048 × 2048", {3, "mini parser"}, [](State& state) {
+    MapToFit page;
+    MeasurePeakMemory(state, 2.5 * kMapBytes, [&] { page.Plot(); });
+    for (auto _ : state) page.Plot();
+    RequireFormulaOfMap(state, page.maps);
+});
+
+/// The simplex evaluates about 70 sums of squares, each of which costs a little more than the mini parser.
+/// The memory is measured on the first fit, which makes new results; later ones write over them.
+const Target kMapFit("Formula fit of 2048 × 2048, 10 iterations", {120, "mini parser"}, [](State& state) {
+    MapToFit page;
+    MeasurePeakMemory(state, 2.5 * kMapBytes, [&] { page.Fit(); });
+    for (auto _ : state) page.Fit();
+});
 
 ScatteringModel Cylinders() {
     ScatteringModel model;

@@ -14,7 +14,8 @@ inline int TruncateToInt(double value) {
     return value < Limits::max() ? static_cast<int>(value) : Limits::max();
 }
 
-/// Rounds halves to the even neighbour (92.5 gives 92), and saturates like TruncateToInt.
+/// The nearest int. A value halfway between two goes to the even one, so that halves do not all drift the
+/// same way, as they would in bins or sums. Saturates like TruncateToInt.
 inline int RoundToInt(double value) {
     return TruncateToInt(std::rint(value));
 }

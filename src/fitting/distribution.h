@@ -25,8 +25,9 @@ template <typename Value>
 using SamplesOf = std::vector<Weighted<Value>>;
 using Samples = SamplesOf<double>;
 
-/// The centre alone unless the distribution is enabled. A width of 0 or less gives equal weights. Throws
-/// OperationError unless there are 1 to 99 points.
+/// Samples the Gaussian that `distribution` describes around `centre`. When it is off, or has one point,
+/// that is `centre` alone. A width of 0 or less has no shape to weigh the samples by, so they count alike.
+/// Throws OperationError unless there are 1 to 99 points.
 Samples SampleGaussian(double centre, const Distribution& distribution);
 
 /// The samples of `combine(a, b)` for two independent parameters.

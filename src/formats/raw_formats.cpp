@@ -30,7 +30,7 @@ void SaveSigned32(const spectre& spectrum, const std::string& path, User& user) 
     file.Commit();
 
     WriteNotes notes;
-    if (clamped > 0) notes.Add(Concat(clamped, " of the values did not fit in 32 bits and were clamped"));
+    if (clamped > 0) notes.Add(CountWas(clamped, "value") + " clamped to the range of 32-bit integers");
     notes.AddNotNumbers(notNumbers, "value");
     notes.Show(path, user);
 }

@@ -58,7 +58,8 @@ public:
     TParser();
 };
 
-/// A letter or underscore, then letters, digits and underscores.
+/// Whether a formula can refer to something by this name: a letter or an underscore first, then any of those
+/// or digits. Other names would be read as numbers or operators.
 bool IsVariableName(std::string_view name);
 
 }  // namespace korvane

@@ -33,8 +33,9 @@ double GaussLegendreIntegrate(int n, const Integrand& f, double a, double b,
 double IntegrateOscillating(int n, const Integrand& f, double a, double b, double q,
                             const IntegrandParameters& p = {});
 
-/// x² sin(u) / u × (p4 + p5 x + p6 x³) with u = x p1 p2. Its integral from 0 to 1 is the Fourier transform of
-/// the direct correlation function of hard spheres, p1 p2 being q times their diameter.
+/// What the structure factor of hard spheres integrates over x = r / diameter, from 0 to 1: their direct
+/// correlation function p4 + p5 x + p6 x³, which vanishes beyond one diameter, times the kernel x² sin(u) / u
+/// of a radial Fourier transform, u = x p1 p2 being x times q times the diameter. p3 is not used.
 double PercusYevickIntegrand(double x, const IntegrandParameters& p);
 
 }  // namespace korvane

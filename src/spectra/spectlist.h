@@ -14,8 +14,9 @@
 
 namespace korvane {
 
-/// Whatever adds a spectrum throws OperationError when the list is full, and then changes nothing.
-/// A reference to a spectrum stays valid until that entry is deleted or replaced.
+/// Adding to a full list throws OperationError and leaves the list as it was. Each entry lives on its own,
+/// so a reference to a spectrum stays good while others come and go, until its own entry is deleted or
+/// replaced.
 class spectlist {
 public:
     static constexpr int kSlots = 999;

@@ -1,6 +1,7 @@
 #include "spectra/spectre.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "base/error.h"
@@ -47,7 +48,7 @@ spectre spectre::Resized(int nx, int ny, int nz) const {
     return result;
 }
 
-ValueRange spectre::MinMaxValue() const {
+ValueRange spectre::MinMaxValue(bool finiteOnly) const {
     if (empty()) return {};
     constexpr double kInfinity = std::numeric_limits<double>::infinity();
     constexpr ValueRange kNothing{kInfinity, -kInfinity};
@@ -59,7 +60,7 @@ ValueRange spectre::MinMaxValue() const {
         ValueRange range = kNothing;
         for (std::size_t index = begin; index < end; ++index) {
             const double value = data_[index * nz_].value;
-            range = widened(range, {value, value});
+            if (!finiteOnly || std::isfinite(value)) range = widened(range, {value, value});
         }
         return range;
     };

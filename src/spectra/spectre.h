@@ -97,8 +97,9 @@ public:
     /// copy and moves it over the spectrum once the whole file has been read.
     [[nodiscard]] spectre Resized(int nx, int ny = 1, int nz = 1) const;
 
-    /// The smallest and largest value of the layer k = 0, passing over NaN. 0 and 0 when there is no number.
-    ValueRange MinMaxValue() const;
+    /// The smallest and largest value of the layer k = 0, passing over NaN, and over infinities when
+    /// `finiteOnly`. 0 and 0 when there is no such number.
+    ValueRange MinMaxValue(bool finiteOnly = false) const;
 
     bool operator==(const spectre&) const = default;
 

@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "base/angles.h"
+#include "base/text.h"
 #include "fitting/fits/formula_fit.h"
 #include "fitting/fits/sans_fit.h"
 #include "fitting/scattering/form_factor_plots.h"
@@ -165,28 +166,85 @@ TEST(FormulaFit, EachMethodRecoversTheParametersOfCurvesAndImages) {
     }
 }
 
-TEST(FormulaFit, ItsSpectraFollowTheDataAndSkipPointsWithoutMonitor) {
+TEST(FormulaFit, PlotAndFitEndWriteTheSameSpectraWhereverTheyGo) {
     spectre data = Curve({5, 100, 9}, {1, 2, 3});
     data(1).mon = 0;
     data.typX = "q";
     TVector parameters(16);
     parameters[5] = 2;
     parameters[15] = 1;
-    const FitSpectra result = FormulaFit({"M*X+W"}, data, Dimension::k1D).ComputeFitSpectra(parameters);
-
+    const FormulaModel model{"M*X+W", parameters};
     spectre function = Curve({3, 0, 7}, {1, 2, 3});
+    function.name = "FitFunc";
     function.typX = "q";
-    EXPECT_EQ(result.function, function);
-    EXPECT_EQ(result.difference, Curve({2, 0, 2}, {1, 2, 3}));
-    EXPECT_EQ(result.sumOfSquares, 8);
-    EXPECT_EQ(FormulaFit({"A"}, spectre(0), Dimension::k1D).ComputeFitSpectra({1}).sumOfSquares, 0);
+    spectre difference = Curve({2, 0, 2}, {1, 2, 3});
+    difference.name = "DiffFunc";
+
+    spectre other = Curve({4, 4, 4, 4});
+    other.comment = "kept nowhere";
+    other.typY = "t";
+    // Spectra of the result names that are absent, of another grid, or of the data's grid with other
+    // contents.
+    for (const spectre* before : std::initializer_list<const spectre*>{nullptr, &other, &data}) {
+        for (const bool fit : {false, true}) {
+            spectlist list("1D");
+            list.Store("data", spectre(data));
+            list.Store("hole", spectre(1));
+            if (before) {
+                list.Store("FitFunc", spectre(*before));
+                list.Store("DiffFunc", spectre(*before));
+            }
+            list.DeleteByName("hole");
+            const FitOutput output{list, {"FitFunc", "DiffFunc"}};
+            const double sum =
+                fit ? FormulaFit(model, data, Dimension::k1D).ComputeFitSpectra(parameters, output)
+                    : PlotFormula(model, data, Dimension::k1D, output);
+            const std::string which = Concat(fit ? "fit, " : "plot, ", before ? before->nx() : 0);
+            EXPECT_EQ(sum, 8) << which;
+            EXPECT_EQ(list.Get("FitFunc"), function) << which;
+            EXPECT_EQ(list.Get("DiffFunc"), difference) << which;
+            // A spectrum written in place keeps its slot; a new one takes the lowest free slot.
+            EXPECT_EQ(list.IndexOfName("FitFunc"), before == &data ? 3 : 2) << which;
+        }
+    }
+}
+
+TEST(FormulaFit, AResultMayBeNamedLikeItsData) {
+    spectlist list("2D");
+    list.Store("data", Image(3, 2, [](int i, int j) { return 10 * i + j; }));
+    const FormulaModel model{"A*X", {10}};
+    EXPECT_EQ(PlotFormula(model, list.Get("data"), Dimension::k2D, {list, {"data", "residuals"}}), 1 + 1 + 1);
+    EXPECT_EQ(ValuesOf(list.Get("data")), (std::vector<double>{0, 0, 10, 10, 20, 20}));
+    EXPECT_EQ(ValuesOf(list.Get("residuals")), (std::vector<double>{0, 1, 0, 1, 0, 1}));
 }
 
 TEST(FormulaFit, SumsALargeImageInManyBlocks) {
-    const FormulaFit fit({"A*X+Y"}, Image(300, 301, [](int i, int j) { return 2 * i + j + 3; }),
-                         Dimension::k2D);
+    const spectre data = Image(300, 301, [](int i, int j) { return 2 * i + j + 3; });
+    FormulaFit fit({"A*X+Y"}, data, Dimension::k2D);
     EXPECT_EQ(fit.FormulaObjective({2}), 9 * 300 * 301);
-    EXPECT_EQ(fit.ComputeFitSpectra({2}).function(299, 17).value, 615);
+    spectlist list("2D");
+    const FitOutput output{list, {"FitFunc", "DiffFunc"}};
+    EXPECT_EQ(std::move(fit).ComputeFitSpectra({2}, output), 9 * 300 * 301);
+    EXPECT_EQ(list.Get("FitFunc")(299, 17).value, 615);
+    EXPECT_EQ(PlotFormula({"A*X+Y", {2}}, data, Dimension::k2D, output), 9 * 300 * 301);
+    EXPECT_EQ(list.Get("DiffFunc")(299, 17).value, 3);
+}
+
+TEST(FormulaFit, PlotAndFitEndGiveTheSameSpectraOfAMaskedImageWithASpread) {
+    spectre data = Image(300, 301, [](int i, int j) { return 50 * std::sin(i * 0.1) + j; });
+    for (int i = 0; i < 300; i += 7) data(i, i * 13 % 301).mon = i % 2 ? 0 : NAN;
+    FormulaModel model{"A*exp(-sqr(X-B)/C)*exp(-sqr(Y-B)/C)", {50, 60, 8000}};
+    model.distributions[1] = {true, 3, 5, 2};
+    spectlist list("2D");
+    const double plotted = PlotFormula(model, data, Dimension::k2D, {list, {"plotted", "plottedDiff"}});
+    FormulaFit fit(model, data, Dimension::k2D);
+    const double objective = fit.FormulaObjective(model.fitParams);
+    EXPECT_EQ(std::move(fit).ComputeFitSpectra(model.fitParams, {list, {"fitted", "fittedDiff"}}), objective);
+    // The plot sums in blocks of all points, the fit in blocks of those that count.
+    EXPECT_NEAR(plotted, objective, 1e-13 * objective);
+    for (const auto& [plot, fitEnd] : {std::pair{"plotted", "fitted"}, {"plottedDiff", "fittedDiff"}})
+        EXPECT_TRUE(std::ranges::equal(list.Get(plot).data(), list.Get(fitEnd).data())) << plot;
+    EXPECT_EQ(list.Get("fittedDiff")(7, 91), (spectrepoint{1, 7, 91, 0, 0}));
 }
 
 TEST(FormulaFit, MakesTenRunsOfATenthOfTheBudget) {

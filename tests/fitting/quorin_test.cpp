@@ -104,17 +104,24 @@ TEST(Quorin, ASawtoothGivesItsMeanStrokesHoweverLong) {
 }
 
 TEST(SlitProfile, CountsTheRaysThatPassStrictlyInside) {
-    const double ray = 10000 / (6000 * 6.28);
+    // A ray carries 10000 / (6000 mm · 6.28), worked out with python's fractions. The second slit lies two
+    // thirds of the way, so the ray from r to x meets it at r/3 + 2x/3, which is inside for |r + 2x| < 15:
+    // these are the origins r = -10 … 10 that pass, counted by hand for x = -20 … 20.
+    constexpr double kRay = 0.2653927813163482;
+    const std::vector<int> rays{0,  0,  0,  0,  0,  0,  0,  0, 1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 21, 21,
+                                21, 21, 19, 17, 15, 13, 11, 9, 7, 5, 3, 1, 0, 0,  0,  0,  0,  0,  0,  0};
     const spectre profile = SlitProfile({20, 10, 4000, 2000, 40, 1});
     ASSERT_EQ(profile.nx(), 41);
-    EXPECT_NEAR(profile(20).value, 21 * ray, 1e-12);
+    for (int i = 0; i < profile.nx(); ++i) EXPECT_NEAR(profile(i).value, rays[i] * kRay, 1e-12) << i;
     EXPECT_EQ(profile(0), (spectrepoint{1, -20, 0, 0, 0}));
+    EXPECT_EQ(profile(40).x, 20);
 
     // The slit lies half way, so the ray from r to x meets it at (r + x) / 2, which is its edge for r + x =
     // ±2.
     const spectre narrow = SlitProfile({2, 2, 3000, 3000, 5, 1});
     EXPECT_THAT(FieldOf(narrow, &spectrepoint::x), ElementsAre(-2, -1, 0, 1, 2, 3));
-    EXPECT_THAT(ValuesOf(narrow), Pointwise(DoubleNear(1e-12), {ray, 2 * ray, 3 * ray, 2 * ray, ray, 0.0}));
+    EXPECT_THAT(ValuesOf(narrow),
+                Pointwise(DoubleNear(1e-12), {kRay, 2 * kRay, 3 * kRay, 2 * kRay, kRay, 0.0}));
 
     for (const double step : {0.0, -1.0, 1e-9, std::nan("")}) {
         EXPECT_THAT([&] { SlitProfile({20, 10, 4000, 2000, 40, step}); }, FailsWith<OperationError>("step"));

@@ -24,8 +24,9 @@ Population Single(Shape shape) {
     return BuildModelDistributions({.objectShape = shape});
 }
 
-/// Tilted dumbbells with three samples of nearly everything. The figures expected of them were worked out
-/// with numpy, by one loop over each parameter.
+/// Tilted dumbbells with three samples of nearly everything. The figures expected of their maps and of DWBA
+/// come from the scripts in tests/references, which loop over every sample; the others were worked out with
+/// numpy the same way.
 ScatteringModel Dumbbells() {
     ScatteringModel model{Shape::kDumbbell, {30, 20, 12, 60, 40, 5, 2, 0.5, 0, 0.8, 3, 25, 70, 1.5}};
     for (int code = 0; const double fwhm : {10., 8., 3., 10., 6., 1., .4, .2, .2, .1, 0., 20., 30., 0.})
@@ -113,21 +114,22 @@ TEST(FormFactorPlots, AverageWithTheSamplesWeights) {
     EXPECT_THAT(ModelIntensity2D(BuildModelDistributions(model), -0.1, 0.3), Close(10068889.50353111));
 
     // The detector's map is the fit's model, contrasts sampled; the maps built on it follow it.
+    // At (7, 3), and at the centre, where q = 0 (tests/references/form_factor_maps.py).
     const spectre detector = PlotFormFactorDetector(model, kCoarse, Dimension::k2D);
     const auto [up, down, product] = PlotNuclearMagneticFormFactor(model, kCoarse);
-    const std::pair<spectre, double> maps[] = {
-        {detector, 10068889.50353111},
-        {IntensityMap(detector, kRisingStructure, model), 16100962.918861322},
-        {PlotDiffuseScattering(model, kCoarse), 606679.1079650903},
-        {PlotMagneticFormFactor(model, kCoarse), 5663707.19048186},
-        {up, 80068701.17993869},
-        {down, 6457657.8955372255},
-        {product, 18402760.821100365},
+    const std::tuple<spectre, double, double> maps[] = {
+        {detector, 10068889.50353111, 4650962153.15151},
+        {IntensityMap(detector, kRisingStructure, model), 16100962.918861322, 4650962153.15151},
+        {PlotDiffuseScattering(model, kCoarse), 606679.1079650903, 33265099.14922794},
+        {PlotMagneticFormFactor(model, kCoarse), 5663707.19048186, 2679495009.7630887},
+        {up, 80068701.17993869, 44776106191.88165},
+        {down, 6457657.8955372255, 3392562133.851512},
+        {product, 18402760.821100365, 10345886014.507534},
     };
-    for (const auto& [map, expected] : maps) {
+    for (const auto& [map, expected, atCentre] : maps) {
         ASSERT_EQ(SizesText(map), "9 × 9");
         EXPECT_THAT(map(7, 3), testing::FieldsAre(1, Close(0.3), Close(-0.1), 0, Close(expected)));
-        EXPECT_GT(map(4, 4).value, 0) << "at the centre of the map that holds " << expected;
+        EXPECT_THAT(map(4, 4), testing::FieldsAre(1, 0, 0, 0, Close(atCentre))) << expected;
     }
     EXPECT_THAT(PlotFormFactorEigenaxis(model, kCoarse, Dimension::k3D)(7, 3, 2).value,
                 Close(567949.6454809308));
@@ -197,10 +199,8 @@ void ExpectCloseMaps(const std::array<double, 7>& maps, const std::array<double,
         EXPECT_THAT(maps[map], Close(expected[map])) << "map " << map << " " << where;
 }
 
-// The expected figures of both tests below were worked out with numpy by a direct sum over every ray and
-// size sample, from the scattering vector q = kf − ki of each detector point: the exit angle from kf·n, the
-// component along the surface from q·t, with n and t the surface's normal and its direction in the plane of
-// incidence, and Fresnel amplitudes from the normal components of the wave inside the substrate.
+// The expected figures of both tests below come from tests/references/dwba.py: a direct sum over every ray
+// and size sample, from the scattering vector q = kf − ki of each detector point.
 
 TEST(Dwba, SumsTheRaysThatLeaveAboveTheHorizon) {
     const std::array<double, 7> expected{1156051227.860737, 2.9323548204080354, 700656441.5097156,

@@ -33,6 +33,12 @@ TEST_F(Importers, LampValuesFollowTheirMarkerWithXFastest) {
     EXPECT_THAT(image(3, 2), FieldsAre(1, 3, 2, 0, 575));
     EXPECT_EQ(image(285, 499).value, 142999);
     EXPECT_EQ(image.typX + image.typY, "rawraw");
+
+    // The 500 counts after the pixels are not used, but a file that lacks them has been cut short.
+    const std::string full = LampFile();
+    std::size_t end = 0;
+    for (int line = 0; line < 3 + 14300; ++line) end = full.find('\n', end) + 1;
+    EXPECT_THAT([&] { Import(ImportLampD17, full.substr(0, end)); }, FailsWith("line 14304: the file ends"));
 }
 
 TEST_F(Importers, KsfKeepsTheLastPixelOfEachBlockWithYDecreasing) {

@@ -82,6 +82,10 @@ TEST_F(InstrumentFormats, UxdTakesTheCountsThatItsHeaderAnnounces) {
 
     EXPECT_THAT([&] { LoadUxd(curve, WriteBytes("a.uxd", UxdFile("2", "12. 12"))); },
                 FailsWith("a.uxd, line 33"));
+    // Each setting needs its key: a bare number is no setting.
+    std::string bare = UxdFile("2", "12. 13.\n");
+    bare.replace(bare.find("_STEPSIZE=  "), 12, "");
+    EXPECT_THAT([&] { LoadUxd(curve, WriteBytes("a.uxd", bare)); }, FailsWith("a.uxd, line 17"));
 }
 
 TEST_F(InstrumentFormats, H83StopsOneStepShortOfItsEndAngle) {

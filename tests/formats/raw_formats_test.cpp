@@ -20,9 +20,10 @@ TEST(Signed32, RoundsHalvesToEvenAndClampsWhatDoesNotFit) {
         Put(expected, expected.size(), count);
     }
     EXPECT_EQ(ReadBytes("a.bin"), expected);
-    EXPECT_THAT(user.messages,
-                ElementsAre("a.bin: 2 of the values did not fit in 32 bits and were clamped; 1 value "
-                            "was not a number and written as 0"));
+    SaveSigned32(Curve({-5e9}), "b.bin", user);
+    EXPECT_THAT(user.messages, ElementsAre("a.bin: 2 values were clamped to the range of 32-bit integers; 1 "
+                                           "value was not a number and written as 0",
+                                           "b.bin: 1 value was clamped to the range of 32-bit integers"));
 }
 
 TEST(FourColumns, FillTheLastIndexFirstAndMustBeComplete) {

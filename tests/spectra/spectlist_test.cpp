@@ -29,6 +29,10 @@ TEST(Spectre, MinMaxPassesOverNanAndHigherLayers) {
     EXPECT_THAT(volume.MinMaxValue(), testing::FieldsAre(-2, 7));
     EXPECT_THAT(Curve({}).MinMaxValue(), testing::FieldsAre(0, 0));
     EXPECT_THAT(Curve({NAN}).MinMaxValue(), testing::FieldsAre(0, 0));
+    EXPECT_THAT(Curve({INFINITY, 3, -INFINITY, NAN, -1}).MinMaxValue(),
+                testing::FieldsAre(-INFINITY, INFINITY));
+    EXPECT_THAT(Curve({INFINITY, 3, -INFINITY, NAN, -1}).MinMaxValue(true), testing::FieldsAre(-1, 3));
+    EXPECT_THAT(Curve({INFINITY}).MinMaxValue(true), testing::FieldsAre(0, 0));
 }
 
 TEST(Spectre, ParametersMatchExactlyAndAreCutWhenAdded) {

@@ -235,6 +235,14 @@ TEST_F(Graph1D, GetTrustsTheTypeButtonNotTheExtension) {
     SaveBinary(Curve({8}), "MyData/B88888.1D");
     Click(window, "GetFileButton");
     EXPECT_EQ(Series(0).name, "a088888");
+
+    // Run numbers go from 1000 to 99999: a smaller one gives way to the number that the box held.
+    SaveBinary(Curve({9}), "MyData/run1000.1D");
+    Enter(window, "FileNrSpinEdit", "7");
+    EXPECT_EQ(Find<QSpinBox>(window, "FileNrSpinEdit").text(), "88888");
+    Enter(window, "FileNrSpinEdit", "1000");
+    Click(window, "GetFileButton");
+    EXPECT_EQ(Series(0).name, "run1000");
 }
 
 TEST_F(Graph1D, PrintsAndCopiesTheChart) {

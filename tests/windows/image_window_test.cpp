@@ -160,13 +160,40 @@ TEST_F(ImageWindow, DrawsAnyDataWithoutFault) {
     Click(window, "ImageInterpolate");
     spectre wild = Image(3, 3, [](int i, int) { return i == 0 ? NAN : i == 1 ? INFINITY : -INFINITY; });
     wild(2, 2).x = NAN;
-    for (const spectre& map : {wild, spectre(4, 4), spectre(1), spectre(0, 5), spectre(5, 5, 0)}) {
+    const spectre hot = Image(4, 2, [](int i, int) { return i < 3 ? 1 + 4 * i : INFINITY; });
+    // The columns of the picture, left to right, each of one colour: the same letter for the same colour. The
+    // maps are shown on a log scale and a linear one by turns. NaN and -∞ take the lowest colour, and ∞ the
+    // highest, without flattening the other points.
+    const std::pair<spectre, std::string> kCases[] = {
+        {wild, "aba"},       {spectre(4, 4), "aaaa"}, {spectre(1), "a"},
+        {spectre(0, 5), ""}, {spectre(5, 5, 0), ""},  {hot, "abcc"},
+    };
+    for (const auto& [map, columns] : kCases) {
         Show("odd", map);
         Click(window, "StretchButton");
         Click(window, "ZlogCheckBox");
         ClickPoint(Qt::RightButton, 0, 0);
         QTest::keyClicks(&view, "k");
-        EXPECT_FALSE(window.grab().isNull());
+        view.EraseLinesAndTicks();
+        if (columns.empty()) {
+            EXPECT_THROW(view.Bitmap(), OperationError);
+            QImage blank(view.viewport()->size(), QImage::Format_RGB32);
+            blank.fill(view.viewport()->palette().color(view.viewport()->backgroundRole()));
+            EXPECT_EQ(view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32), blank);
+            continue;
+        }
+        const QImage bitmap = view.Bitmap();
+        std::string pattern;
+        std::vector<QRgb> seen;
+        for (int i = 0; i < map.nx(); ++i) {
+            const int x = (2 * i + 1) * bitmap.width() / (2 * map.nx());
+            const QRgb colour = bitmap.pixel(x, 0);
+            for (int y = 0; y < bitmap.height(); ++y) EXPECT_EQ(bitmap.pixel(x, y), colour) << i << ' ' << y;
+            const auto known = std::ranges::find(seen, colour);
+            pattern += static_cast<char>('a' + (known - seen.begin()));
+            if (known == seen.end()) seen.push_back(colour);
+        }
+        EXPECT_EQ(pattern, columns) << map.nx();
     }
     // A constant image is of one colour, and a ramp is not.
     Click(window, "TicksCheckBox");
@@ -297,6 +324,8 @@ TEST_F(ImageWindow, WhatIsSavedReadsBack) {
         {"SavetoNeXuS1", "b", "ReadfromNeXus1", "b.nxs"},
         {"SavetoASCII1", "c", "Read3columnsfileXYI1", "c.txt"},
         {"Sauverlespectreoldversion1", "d.x", "Lireunspectreoldversion1", "d.x.spe"},
+        // Typed with the extension that the writer adds, the name does not get it twice.
+        {"Sauverlespectreoldversion1", "e.SPE", "Lireunspectreoldversion1", "e.spe"},
     };
     for (const auto& [save, typed, read, file] : cases) {
         ClickWithFile(save, typed);

@@ -121,6 +121,8 @@ TEST_F(Mail, ReportsWhatKeepsAMailFromLeaving) {
     StopRelay();
     Click(window(), "Button1");
     EXPECT_THAT(AwaitMessages(), ElementsAre("Connection Failed"));
+    // The status line says why, as the mail library puts it, and not "Failure".
+    EXPECT_THAT(Status().toStdString(), testing::StartsWith("Failed to connect"));
 }
 
 TEST_F(Mail, AnAddressWithCharactersOutsideAnAddressReachesNoRelay) {

@@ -90,16 +90,6 @@ TEST_F(Sequences, TheStatusSaysRunningExactlyWhileStatementsAreBeingRun) {
     Tick();
     EXPECT_EQ(Status(), "Paused") << "at the end";
 
-    TextAtBoxes status(Find<QLabel>(form, "ScriptStatus"));
-    Execute("x=1+\nnothing");
-    Tick();
-    EXPECT_THAT(dialogs.TakeMessages(), ElementsAre("erreur"));
-    Click(form, "ContinueButton");
-    Tick();
-    EXPECT_THAT(dialogs.TakeMessages(), ElementsAre("fonction non valide à la ligne 1:nothing;"));
-    EXPECT_THAT(status.seen, ElementsAre("Paused", "Paused")) << "while the error boxes are up";
-    EXPECT_EQ(Status(), "Paused");
-
     QString duringTheDelay;
     QTimer::singleShot(10, &form, [&] {
         duringTheDelay = Status();
@@ -129,25 +119,46 @@ TEST_F(Sequences, ANoteThatTheLogbookCannotTakeIsShownOnceAndTheRunGoesOn) {
     EXPECT_EQ(form.windowTitle(), "pas de séquence en cours");
 }
 
-TEST_F(Sequences, ErrorsAreShownOnceAndHalt) {
-    Execute("x=1+\nnothing");
-    Tick(3);
-    EXPECT_THAT(dialogs.TakeMessages(), ElementsAre("erreur"));
-    Click(form, "ContinueButton");
-    Tick(3);
-    EXPECT_THAT(dialogs.TakeMessages(), ElementsAre("fonction non valide à la ligne 1:nothing;"));
+TEST_F(Sequences, ErrorsAreShownOnceAndHaltUntilContinue) {
+    // A formula that does not compile is passed over on "Continue"; a statement that fails is tried again.
+    const struct {
+        const char* script;
+        std::vector<std::string> messages;  ///< the box of each halt, with "Continue" between them
+    } kCases[] = {
+        {"x=1+\nnothing", {"erreur", "fonction non valide à la ligne 1:nothing;"}},
+        {"if x=1 addcomment[1]",
+         {"if sans then0:if x=1 addcomment[1];", "if sans then0:if x=1 addcomment[1];"}},
+        {"addcomment[1]\ngoto LC", {"The label LC is defined nowhere, at line 1:goto LC;"}},
+    };
+    for (const auto& [script, messages] : kCases) {
+        TextAtBoxes status(Find<QLabel>(form, "ScriptStatus"));
+        Execute(script);
+        for (std::size_t halt = 0; halt < messages.size(); ++halt) {
+            if (halt > 0) Click(form, "ContinueButton");
+            Tick(3);
+            EXPECT_THAT(dialogs.TakeMessages(), ElementsAre(messages[halt])) << script;
+            EXPECT_EQ(Status(), "Paused") << script;
+        }
+        EXPECT_EQ(status.seen, std::vector<QString>(messages.size(), "Paused")) << "while the boxes are up";
+    }
 }
 
 TEST_F(Sequences, ADelayEndsByItselfOnStopOrOnQuitting) {
-    Execute("delay[0.01]\ndelay[1e300]");
-    Tick();
-    QTimer::singleShot(10, &form, [&] { Click(form, "ScriptStopButton"); });
-    Tick();
+    using namespace std::chrono_literals;
+    const auto secondsOf = [](const std::function<void()>& work) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    // A delay of 20 s that outlasts its stop or quit would fail the test, rather than hang it.
+    Execute("delay[0.05]\ndelay[20]");
+    EXPECT_GE(secondsOf([&] { Tick(); }), 0.05) << "the first one waits";
+    QTimer::singleShot(10ms, &form, [&] { Click(form, "ScriptStopButton"); });
+    EXPECT_LT(secondsOf([&] { Tick(); }), 5) << "the second one is stopped";
     EXPECT_EQ(Status(), "Paused");
 
-    QTimer::singleShot(10, &form, [&] { workbench().SetQuitting(); });
-    Enter(form, "Edit1", "delay[1e300]");
-    EXPECT_TRUE(workbench().quitting());
+    QTimer::singleShot(10ms, &form, [&] { workbench().SetQuitting(); });
+    EXPECT_LT(secondsOf([&] { Enter(form, "Edit1", "delay[20]"); }), 5) << "a typed one ends on quitting";
 }
 
 TEST_F(Sequences, TheListsFollowTheCommandBoxAndTheSelection) {

@@ -11,22 +11,25 @@ namespace korvane {
 
 MeasuredPoints::MeasuredPoints(const spectre& data, Dimension dimension) {
     if (dimension == Dimension::k3D) ThrowNotImplemented();
-    if (data.empty()) return;
     const bool isImage = dimension == Dimension::k2D;
     const int ny = isImage ? data.ny() : 1;
+    std::size_t count = 0;
+    for (int i = 0; i < data.nx(); ++i) {
+        for (int j = 0; j < ny; ++j) count += Counts(data(i, j));
+    }
+    for (auto* copy : {&x, &y, &value}) copy->reserve(count);
+    place.reserve(count);
+
     for (int i = 0; i < data.nx(); ++i) {
         for (int j = 0; j < ny; ++j) {
             const spectrepoint& point = data(i, j);
-            if (point.mon == 0 || std::isnan(point.mon)) continue;
+            if (!Counts(point)) continue;
             x.push_back(point.x);
             y.push_back(isImage ? point.y : 0);
             value.push_back(point.value);
             place.push_back(static_cast<std::size_t>(i) * ny + j);
         }
     }
-}
-
-void MeasuredPoints::RequirePoints() const {
     if (value.empty())
         throw OperationError(
             "There is nothing to fit: the spectrum has no point whose monitor is other than 0");

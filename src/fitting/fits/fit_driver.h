@@ -1,20 +1,26 @@
 // What the two fits share: the points that count, and a minimiser run in batches that can be watched.
 #pragma once
 
+#include <cmath>
+
 #include "fitting/dimension.h"
 #include "numerics/minimise/optimization.h"
 #include "spectra/spectre.h"
 
 namespace korvane {
 
-/// A copy of the points of a curve or image whose monitor is neither 0 nor NaN, in storage order.
+/// Whether a point goes into a fit: its monitor is neither 0 nor NaN.
+inline bool Counts(const spectrepoint& point) {
+    return point.mon != 0 && !std::isnan(point.mon);
+}
+
+/// A copy of the points of a curve or image whose monitor is neither 0 nor NaN, in storage order. Both fits
+/// start from it, so it is where a fit with nothing to go by is refused.
 struct MeasuredPoints {
-    /// Throws OperationError for 3D, which has no fit.
+    /// Throws OperationError for 3D, which has no fit, and when no point counts: any parameters would fit.
     MeasuredPoints(const spectre& data, Dimension dimension);
 
     std::size_t size() const { return value.size(); }
-    /// Throws OperationError when there are none: any parameters would fit them.
-    void RequirePoints() const;
 
     std::vector<double> x;
     std::vector<double> y;  ///< 0 in a curve

@@ -1,66 +1,25 @@
 #include "fitting/fits/formula_fit.h"
 
+#include <cmath>
 #include <numeric>
 
 #include "base/error.h"
+#include "base/parallel.h"
 #include "base/text.h"
 #include "formula/block_evaluator.h"
-#include "spectra/points.h"
 
 namespace korvane {
 namespace {
 
-spectre FittedGrid(const spectre& data, Dimension dimension) {
-    const bool isImage = dimension == Dimension::k2D;
-    if (data.empty()) return {};
-    spectre grid(data.nx(), isImage ? data.ny() : 1);
-    grid.typX = data.typX;
-    if (isImage) grid.typY = data.typY;
-    ForEachPoint(grid, [&](spectrepoint& point, int i, int j, int /*k*/) {
-        point.x = data(i, j).x;
-        if (isImage) point.y = data(i, j).y;
-    });
-    return grid;
-}
+constexpr std::size_t kBlock = BlockEvaluator::kBlock;
 
-void SetParameters(BlockEvaluator& formula, std::span<const double> values) {
-    for (std::size_t i = 0; i < values.size(); ++i)
-        formula.SetScalar(kParameterLetters.substr(i, 1), values[i]);
-}
+/// The values that A, B and C take together; a single set without distributions.
+using Spread = SamplesOf<std::array<double, 3>>;
 
-}  // namespace
-
-FormulaFit::FormulaFit(FormulaModel model, const spectre& data, Dimension dimension)
-    : model_(std::move(model)), measured_(data, dimension), grid_(FittedGrid(data, dimension)) {
-    if (Trim(model_.formula).empty()) throw OperationError("There is no function to compute");
-    ParserFitFunction.SetExpression(model_.formula);
-}
-
-double FormulaFit::FormulaObjective(const TVector& parameters) const {
-    return SumSquares(parameters, {});
-}
-
-Minimum FormulaFit::LancerFit(const FitSettings& settings, const FitObserver& goOn) const {
-    RequirePoints();
-    return FitInRuns([this](const TVector& parameters) { return FormulaObjective(parameters); },
-                     model_.fitParams, settings, goOn);
-}
-
-FitSpectra FormulaFit::ComputeFitSpectra(const TVector& parameters) const {
-    std::vector<double> values(measured_.size());
-    FitSpectra result{grid_, grid_, SumSquares(parameters, values)};
-    result.difference.header() = {};
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        result.function.data()[measured_.place[i]].value = values[i];
-        result.difference.data()[measured_.place[i]].value = measured_.value[i] - values[i];
-    }
-    return result;
-}
-
-FormulaFit::Spread FormulaFit::BuildFormulaDistributions(const TVector& parameters) const {
+Spread BuildFormulaDistributions(const FormulaModel& model, const TVector& parameters) {
     const auto samplesOf = [&](std::size_t index) -> Samples {
         if (index >= parameters.size()) return {{0, 1}};
-        Distribution distribution = model_.distributions[index];
+        Distribution distribution = model.distributions[index];
         distribution.fwhm = std::abs(distribution.fwhm);
         return SampleGaussian(parameters[index], distribution);
     };
@@ -75,22 +34,183 @@ FormulaFit::Spread FormulaFit::BuildFormulaDistributions(const TVector& paramete
     return spread;
 }
 
-double FormulaFit::SumSquares(const TVector& parameters, std::span<double> kept) const {
-    const Spread spread = BuildFormulaDistributions(parameters);
+void Compile(TParser& parser, const std::string& formula) {
+    if (Trim(formula).empty()) throw OperationError("There is no function to compute");
+    parser.SetExpression(formula);
+}
+
+/// How many simple operations a point takes, for ParallelBlocks.
+std::size_t CostOf(const TParser& parser, const Spread& spread) {
+    return spread.size() * parser.operations().nodes.size();
+}
+
+void SetParameters(BlockEvaluator& formula, std::span<const double> values) {
+    for (std::size_t i = 0; i < values.size(); ++i)
+        formula.SetScalar(kParameterLetters.substr(i, 1), values[i]);
+}
+
+/// One thread's formula, averaged over the spread of A, B and C.
+class Model {
+public:
+    Model(const TParser& parser, const TVector& parameters, const Spread& spread)
+        : formula_(parser), spread_(spread) {
+        SetParameters(formula_, parameters);
+    }
+
+    /// The values at the points (x[i], y[i]).
+    void Evaluate(std::span<const double> x, std::span<const double> y, std::span<double> mean) {
+        formula_.SetArray("X", x);
+        formula_.SetArray("Y", y);
+        term_.resize(mean.size());
+        std::ranges::fill(mean, 0.0);
+        for (const auto& [values, weight] : spread_) {
+            SetParameters(formula_, values);
+            formula_.Evaluate(term_);
+            for (std::size_t i = 0; i < mean.size(); ++i) mean[i] += weight * term_[i];
+        }
+    }
+
+private:
+    BlockEvaluator formula_;
+    const Spread& spread_;
+    std::vector<double> term_;
+};
+
+ResultGrid ResultGridOf(const spectre& data, Dimension dimension) {
+    if (dimension == Dimension::k3D) ThrowNotImplemented();
+    if (data.empty()) return {};
+    const bool isImage = dimension == Dimension::k2D;
+    return {data.nx(), isImage ? data.ny() : 1, 1, data.typX, isImage ? data.typY : ""};
+}
+
+/// A result point: mon 1 as in a new spectrum, and the data's coordinates.
+spectrepoint ResultPoint(double x, double y, double value) {
+    return {.mon = 1, .x = x, .y = y, .z = 0, .value = value};
+}
+
+/// The two spectra of a FitOutput, which its constructor gets ready to be written point by point.
+class Results {
+public:
+    /// Throws OperationError, before anything changes, when the list has no room for new ones.
+    Results(const FitOutput& output, const ResultGrid& grid) : output_(output) {
+        output.list.RequireRoomFor({output.names[0], output.names[1]});
+        for (std::size_t n = 0; n < 2; ++n) {
+            spectre* existing = output.list.Find(output.names[n]);
+            const bool inPlace = existing && existing->nx() == grid.nx && existing->ny() == grid.ny &&
+                                 existing->nz() == grid.nz;
+            if (!inPlace) fresh_[n] = spectre::Unset(grid.nx, grid.ny, grid.nz);
+            targets_[n] = inPlace ? existing : &fresh_[n];
+        }
+        // Headers as a new spectrum's, and in this order: a difference of the same name replaces the
+        // function.
+        SetHeader(*targets_[0], {.typX = grid.typX, .typY = grid.typY});
+        SetHeader(*targets_[1], {});
+        function = targets_[0]->data();
+        difference = targets_[1]->data();
+    }
+
+    /// Stores the new spectra. Every point must have been written.
+    void Store() {
+        for (std::size_t n = 0; n < 2; ++n) {
+            if (targets_[n] == &fresh_[n]) output_.list.Store(output_.names[n], std::move(fresh_[n]));
+        }
+    }
+
+    std::span<spectrepoint> function;
+    std::span<spectrepoint> difference;
+
+private:
+    static void SetHeader(spectre& target, SpectrumHeader header) {
+        header.name = std::move(target.name);
+        target.header() = std::move(header);
+    }
+
+    const FitOutput& output_;
+    std::array<spectre, 2> fresh_;
+    std::array<spectre*, 2> targets_{};
+};
+
+}  // namespace
+
+double PlotFormula(const FormulaModel& model, const spectre& data, Dimension dimension,
+                   const FitOutput& output) {
+    const ResultGrid grid = ResultGridOf(data, dimension);
+    TParser parser;
+    Compile(parser, model.formula);
+    const Spread spread = BuildFormulaDistributions(model, model.fitParams);
+    Results results(output, grid);
+
+    // A curve's point i is the data's (i, 0, 0), an image's (i, j) the data's (i, j, 0).
+    const std::size_t stride = data.nz() * (grid.ny == 1 ? data.ny() : 1);
+    const bool isImage = dimension == Dimension::k2D;
+    const auto points = data.data();
+    const auto ofBlock = [&](std::size_t begin, std::size_t end) {
+        Model formula(parser, model.fitParams, spread);
+        // A chunk's coordinates, then those of its points that count, packed, with their values.
+        std::array<double, kBlock> x, y, countedX, countedY, measured, mean;
+        std::array<bool, kBlock> counts;
+        double sum = 0;
+        for (std::size_t first = begin; first < end; first += kBlock) {
+            const std::size_t count = std::min(kBlock, end - first);
+            std::size_t counted = 0;
+            // All reads come before the writes: a result may be the data themselves.
+            for (std::size_t n = 0; n < count; ++n) {
+                const spectrepoint& point = points[(first + n) * stride];
+                x[n] = point.x;
+                y[n] = isImage ? point.y : 0;
+                counts[n] = Counts(point);
+                if (!counts[n]) continue;
+                countedX[counted] = x[n];
+                countedY[counted] = y[n];
+                measured[counted++] = point.value;
+            }
+            if (counted > 0)
+                formula.Evaluate({countedX.data(), counted}, {countedY.data(), counted},
+                                 {mean.data(), counted});
+            for (std::size_t n = 0, m = 0; n < count; ++n) {
+                double value = 0, residual = 0;
+                if (counts[n]) {
+                    value = mean[m];
+                    residual = measured[m++] - value;
+                    sum += residual * residual;
+                }
+                results.function[first + n] = ResultPoint(x[n], y[n], value);
+                results.difference[first + n] = ResultPoint(x[n], y[n], residual);
+            }
+        }
+        return sum;
+    };
+    const std::size_t size = results.function.size();
+    const std::vector<double> sums = ParallelPartials(size, CostOf(parser, spread), ofBlock);
+    results.Store();
+    return std::accumulate(sums.begin(), sums.end(), 0.0);
+}
+
+FormulaFit::FormulaFit(FormulaModel model, const spectre& data, Dimension dimension)
+    : model_(std::move(model)), measured_(data, dimension), grid_(ResultGridOf(data, dimension)) {
+    Compile(ParserFitFunction, model_.formula);
+    const bool isImage = dimension == Dimension::k2D;
+    for (int i = 0; i < grid_.nx; ++i) {
+        for (int j = 0; j < grid_.ny; ++j) {
+            const spectrepoint& point = data(i, j);
+            if (Counts(point)) continue;
+            unmeasured_.place.push_back(static_cast<std::size_t>(i) * grid_.ny + j);
+            unmeasured_.x.push_back(point.x);
+            unmeasured_.y.push_back(isImage ? point.y : 0);
+        }
+    }
+}
+
+template <typename Keep>
+double FormulaFit::SumSquares(const TVector& parameters, const Keep& keep) const {
+    const Spread spread = BuildFormulaDistributions(model_, parameters);
     const auto ofBlock = [&](std::size_t begin, std::size_t end) {
         const std::size_t count = end - begin;
-        BlockEvaluator formula(ParserFitFunction);
-        SetParameters(formula, parameters);
-        formula.SetArray("X", std::span(measured_.x).subspan(begin, count));
-        formula.SetArray("Y", std::span(measured_.y).subspan(begin, count));
-
-        std::vector<double> term(count), mean(count);
-        for (const auto& [values, weight] : spread) {
-            SetParameters(formula, values);
-            formula.Evaluate(term);
-            for (std::size_t i = 0; i < count; ++i) mean[i] += weight * term[i];
-        }
-        if (!kept.empty()) std::ranges::copy(mean, &kept[begin]);
+        Model formula(ParserFitFunction, parameters, spread);
+        std::vector<double> mean(count);
+        formula.Evaluate(std::span(measured_.x).subspan(begin, count),
+                         std::span(measured_.y).subspan(begin, count), mean);
+        keep(begin, mean);
 
         double sum = 0;
         for (std::size_t i = 0; i < count; ++i) {
@@ -99,9 +219,45 @@ double FormulaFit::SumSquares(const TVector& parameters, std::span<double> kept)
         }
         return sum;
     };
-    const std::size_t cost = spread.size() * ParserFitFunction.operations().nodes.size();
-    const std::vector<double> sums = ParallelPartials(measured_.size(), cost, ofBlock);
+    const std::vector<double> sums =
+        ParallelPartials(measured_.size(), CostOf(ParserFitFunction, spread), ofBlock);
     return std::accumulate(sums.begin(), sums.end(), 0.0);
+}
+
+double FormulaFit::FormulaObjective(const TVector& parameters) const {
+    return SumSquares(parameters, [](std::size_t, std::span<const double>) {});
+}
+
+Minimum FormulaFit::LancerFit(const FitSettings& settings, const FitObserver& goOn) const {
+    return FitInRuns([this](const TVector& parameters) { return FormulaObjective(parameters); },
+                     model_.fitParams, settings, goOn);
+}
+
+double FormulaFit::ComputeFitSpectra(const TVector& parameters, const FitOutput& output) && {
+    Results results(output, grid_);
+    const double sum = SumSquares(parameters, [&](std::size_t begin, std::span<const double> values) {
+        for (std::size_t n = begin; n < begin + values.size(); ++n) {
+            results.function[measured_.place[n]] =
+                ResultPoint(measured_.x[n], measured_.y[n], values[n - begin]);
+        }
+    });
+    WriteUnmeasured(results.function);
+    // The function holds the coordinates now. Given up, the fit's copy of them makes room for the difference.
+    measured_.x = std::vector<double>();
+    measured_.y = std::vector<double>();
+    ParallelFor(measured_.size(), 1, [&](std::size_t n) {
+        const std::size_t place = measured_.place[n];
+        const spectrepoint& fitted = results.function[place];
+        results.difference[place] = ResultPoint(fitted.x, fitted.y, measured_.value[n] - fitted.value);
+    });
+    WriteUnmeasured(results.difference);
+    results.Store();
+    return sum;
+}
+
+void FormulaFit::WriteUnmeasured(std::span<spectrepoint> result) const {
+    for (std::size_t n = 0; n < unmeasured_.place.size(); ++n)
+        result[unmeasured_.place[n]] = ResultPoint(unmeasured_.x[n], unmeasured_.y[n], 0);
 }
 
 }  // namespace korvane

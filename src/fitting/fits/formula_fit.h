@@ -7,6 +7,7 @@
 #include "fitting/distribution.h"
 #include "fitting/fits/fit_driver.h"
 #include "formula/parser.h"
+#include "spectra/spectlist.h"
 
 namespace korvane {
 
@@ -19,40 +20,68 @@ struct FormulaModel {
     std::array<Distribution, 3> distributions{};  ///< of A, B and C
 };
 
-/// Both spectra have the data's grid, and hold 0 where the data do not count.
-struct FitSpectra {
-    spectre function;
-    spectre difference;  ///< data − function
-    double sumOfSquares = 0;
+/// Where the formula's values and the residuals go. Both spectra get the data's grid, the data's coordinates,
+/// and 0 where the data do not count. A spectrum of either name that already has that grid is written over
+/// where it lies, in its slot: a large map then costs no fresh memory. Otherwise a new one enters the list
+/// once it is whole.
+struct FitOutput {
+    spectlist& list;
+    std::array<std::string, 2> names;  ///< of the formula's values, and of data − formula
 };
 
-/// It compiles the formula once, and keeps its own copy of the data.
+/// The grid of a fit's results: the data's sizes, and their axis types.
+struct ResultGrid {
+    int nx = 0;
+    int ny = 0;  ///< 1 for a curve
+    int nz = 0;  ///< 1, or 0 for data of no point
+    std::string typX;
+    std::string typY;
+};
+
+/// Computes the formula with the start values at the points of `data`, which it reads where they lie, and
+/// writes the results to `output`. Returns the sum of the squared residuals. Throws OperationError, before
+/// anything changes, for 3D or when `output`'s list has no room.
+double PlotFormula(const FormulaModel& model, const spectre& data, Dimension dimension,
+                   const FitOutput& output);
+
+/// It compiles the formula once, and keeps its own copy of the points that count: while a fit runs, the user
+/// may change or delete the data.
 class FormulaFit {
 public:
+    /// Throws OperationError, as MeasuredPoints does, when no point of the data counts.
     FormulaFit(FormulaModel model, const spectre& data, Dimension dimension);
 
     /// The sum of the squared residuals.
     double FormulaObjective(const TVector& parameters) const;
 
-    /// Throws OperationError when no point of the data counts, so that a fit would have nothing to go by.
-    void RequirePoints() const { measured_.RequirePoints(); }
-
-    /// Ten runs, each with a tenth of the budget. Throws as RequirePoints does.
+    /// Ten runs, each with a tenth of the budget.
     Minimum LancerFit(const FitSettings& settings, const FitObserver& goOn = {}) const;
 
-    FitSpectra ComputeFitSpectra(const TVector& parameters) const;
+    /// Writes the results as PlotFormula does, from the fit's copy of the data, and returns the objective. It
+    /// ends the fit: the copy goes as soon as the results hold what it held, so that new results of a large
+    /// map cost little more than themselves.
+    double ComputeFitSpectra(const TVector& parameters, const FitOutput& output) &&;
 
 private:
-    /// The values that A, B and C take together; a single set without distributions.
-    using Spread = SamplesOf<std::array<double, 3>>;
+    /// The points of the data that do not count, which the results need for their coordinates alone.
+    struct Unmeasured {
+        std::vector<std::size_t> place;
+        std::vector<double> x;
+        std::vector<double> y;
+    };
 
-    Spread BuildFormulaDistributions(const TVector& parameters) const;
-    /// The sum of the squared residuals. Also leaves the formula's values in `kept`, unless that is empty.
-    double SumSquares(const TVector& parameters, std::span<double> kept) const;
+    /// The sum of the squared residuals. `keep(begin, values)` receives the formula's values at the measured
+    /// points from `begin` on.
+    template <typename Keep>
+    double SumSquares(const TVector& parameters, const Keep& keep) const;
+
+    /// Writes the points that do not count, as 0.
+    void WriteUnmeasured(std::span<spectrepoint> result) const;
 
     FormulaModel model_;
     MeasuredPoints measured_;
-    spectre grid_;  ///< zeros at the data's coordinates
+    Unmeasured unmeasured_;
+    ResultGrid grid_;
     TParser ParserFitFunction;
 };
 

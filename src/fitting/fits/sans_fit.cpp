@@ -42,9 +42,7 @@ SansFit::SansFit(const ScatteringModel& model, std::vector<FittedQuantity> fitte
     : model_(model),
       fitted_(AtLeastOne(std::move(fitted))),
       data_(list.Get(dataName), dimension),
-      dimension_(dimension) {
-    data_.RequirePoints();
-}
+      dimension_(dimension) {}
 
 double SansFit::SansObjective(const TVector& values) const {
     ScatteringModel model = model_;

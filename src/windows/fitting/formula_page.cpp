@@ -108,9 +108,9 @@ QLayout* FormulaPage::ParameterTable() {
 void FormulaPage::FitBoutonClick() {
     activity_.Fit([this] {
         const Request request = ReadFitPage();
-        const FormulaFit fit(request.model, request.list.Get(request.dataName), request.dimension);
-        fit.RequirePoints();
-        request.list.RequireRoomFor({request.resultNames[0], request.resultNames[1]});
+        const auto& [list, names] = request.output;
+        FormulaFit fit(request.model, list.Get(request.dataName), request.dimension);
+        list.RequireRoomFor({names[0], names[1]});
         const QString method = minimiser_.methodLabel();
 
         StopReasonBox->clear();
@@ -120,15 +120,15 @@ void FormulaPage::FitBoutonClick() {
         fitted_ = found.x;
         StopReasonBox->setText(StopText(found.reason, Wording::kFull));
         ShowFittedValues(method);
-        StoreResults(request, fit.ComputeFitSpectra(fitted_));
+        ShowResults(std::move(fit).ComputeFitSpectra(fitted_, request.output));
         workbench_.workspace().user.AddLine(LogbookLine(fitted_, kAllDigits, StopReasonBox->text()));
     });
 }
 
 void FormulaPage::PlotButtonClick() {
     const Request request = ReadFitPage();
-    const FormulaFit fit(request.model, request.list.Get(request.dataName), request.dimension);
-    StoreResults(request, fit.ComputeFitSpectra(request.model.fitParams));
+    ShowResults(PlotFormula(request.model, request.output.list.Get(request.dataName), request.dimension,
+                            request.output));
 }
 
 FormulaPage::Request FormulaPage::ReadFitPage() {
@@ -139,17 +139,16 @@ FormulaPage::Request FormulaPage::ReadFitPage() {
 
     const auto dimension = static_cast<Dimension>(ChoixDim->index());
     if (dimension == Dimension::k3D) ThrowNotImplemented();
-    return {model,
-            dimension,
-            dimension == Dimension::k1D ? workbench_.spectra1D() : workbench_.spectra2D(),
-            TextOf(ChoixSpectre[ChoixDim->index()]),
-            {ResultName(MyFunctionSpectrum, "Out function")(), ResultName(DiffSpectrum, "Diff. spectr.")()}};
+    return {
+        model,
+        dimension,
+        TextOf(ChoixSpectre[ChoixDim->index()]),
+        {dimension == Dimension::k1D ? workbench_.spectra1D() : workbench_.spectra2D(),
+         {ResultName(MyFunctionSpectrum, "Out function")(), ResultName(DiffSpectrum, "Diff. spectr.")()}}};
 }
 
-void FormulaPage::StoreResults(const Request& request, FitSpectra results) {
-    request.list.StoreAll<2>(request.resultNames,
-                             {std::move(results.function), std::move(results.difference)});
-    EcartBox->SetValue(results.sumOfSquares);
+void FormulaPage::ShowResults(double sumOfSquares) {
+    EcartBox->SetValue(sumOfSquares);
     workbench_.RedrawAll();
 }
 

@@ -23,16 +23,16 @@ private:
     struct Request {
         FormulaModel model;
         Dimension dimension;
-        spectlist& list;
         std::string dataName;
-        std::array<std::string, 2> resultNames;
+        FitOutput output;  ///< in the list of the data
     };
 
     QLayout* ParameterTable();
     QLayout* FitControls();
 
     Request ReadFitPage();
-    void StoreResults(const Request& request, FitSpectra results);
+    /// After the results are stored.
+    void ShowResults(double sumOfSquares);
     void ShowFittedValues(const QString& method);
     void FillSpectrumCombos();
     void paramnumberboxChange();

@@ -29,7 +29,8 @@ ZRangePanel::ZRangePanel(const Handler& onRangeChange, Handler onLogChange)
 
 void ZRangePanel::AutoZRange(const spectre& map) {
     if (!AutoScaleCheckBox->isChecked()) return;
-    const auto [min, max] = map.MinMaxValue();
+    // One infinite point would leave every other one at the bottom of the scale.
+    const auto [min, max] = map.MinMaxValue(true);
     ZminBox->SetExactValue(ZlogCheckBox->isChecked() && !(min > 0) ? (max - min) / kFallbackLogRatio : min);
     ZmaxBox->SetExactValue(max);
 }

@@ -1,6 +1,7 @@
 #include "windows/maps/map_files.h"
 
 #include "base/paths.h"
+#include "base/text.h"
 #include "formats/ascii_format.h"
 #include "formats/binary_format.h"
 #include "formats/detector_format.h"
@@ -38,6 +39,13 @@ void LoadOldFormatOnIndices(spectre& map, const std::string& path) {
         point.x = i;
         point.y = j;
     });
+}
+
+/// The writer adds ".spe" or ".raw" itself, so a name typed with either would end in it twice.
+void SaveOldFormatAs(const spectre& map, const std::string& path, User& user) {
+    const std::string extension = ExtractExtension(path);
+    const bool typed = EqualsIgnoringCase(extension, ".spe") || EqualsIgnoringCase(extension, ".raw");
+    SaveOldFormat(map, typed ? path.substr(0, path.size() - extension.size()) : path, user);
 }
 
 void LoadVolume(Workbench& workbench, const std::string& path, const std::string& name) {
@@ -89,7 +97,7 @@ const MapReader kLampD17Reader{kAsLeft, Importing(ImportLampD17)};
 const MapReader kMatlabReader{kAsLeft, Importing(ReadMatlabAscii)};
 
 const MapWriter kBinaryWriter{{"2D", "*.2D|*.2D"}, Silently<SaveBinary>, true};
-const MapWriter kOldFormatWriter{{.inWorkingFolder = true, .confirmsOverwrite = false}, SaveOldFormat};
+const MapWriter kOldFormatWriter{{.inWorkingFolder = true, .confirmsOverwrite = false}, SaveOldFormatAs};
 const MapWriter kNexusWriter{kNexusSetup, SaveNewNexus, true};
 const MapWriter kHdfWriter{{"hdf", "*.hdf|*.hdf", true, false}, Silently<SaveHdf>};
 const MapWriter kVelmWriter{kInstrumentSetup, WriteVelmDat};
