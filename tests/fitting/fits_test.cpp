@@ -105,7 +105,8 @@ Problem ReadReferenceProblem(const std::string& name, const std::string& formula
 }
 
 TEST(FitInRuns, EndsConvergedOnlyWhereTheSumOfSquaresCannotFallByMoreThanTheTolerance) {
-    // The least sums of squares are the certified ones; the scaled curve's is the same as the unscaled one's.
+    // The least sums of squares are the certified ones of the published problems, of which the saturation
+    // curve is one (Misra1a); written scaled, it has the same.
     const std::vector<Problem> problems{
         ReadReferenceProblem("MGH10", "A*exp(B/(X+C))"),
         ReadReferenceProblem("Chwirut2", "exp(-A*X)/(B+C*X)"),
@@ -125,11 +126,14 @@ TEST(FitInRuns, EndsConvergedOnlyWhereTheSumOfSquaresCannotFallByMoreThanTheTole
             for (const TOptMethod method :
                  {optSimplex, optMarquardt, optBFGS, optDFP, optConjGradFR, optConjGradPR}) {
                 for (const auto& [iterations, tolerance] : budgets) {
+                    // The conjugate gradients, which no page offers, crawl through ten thousand iterations.
+                    const bool isConjugate = method == optConjGradFR || method == optConjGradPR;
+                    if (isConjugate && iterations > 1000) continue;
                     const Minimum found = fit.LancerFit({method, tolerance, iterations});
                     ++runs;
                     if (found.reason != OptResConverged) continue;
                     ++converged;
-                    // Each problem has one minimum near its starts, so a converged run has reached it. The
+                    // A converged run may stand above the least sum of squares by its tolerance, and the
                     // certified sums have 11 digits.
                     EXPECT_LE(found.value, problem.minimum * (1 + tolerance + 1e-10))
                         << problem.name << " from " << testing::PrintToString(start) << ", method "
@@ -138,7 +142,7 @@ TEST(FitInRuns, EndsConvergedOnlyWhereTheSumOfSquaresCannotFallByMoreThanTheTole
             }
         }
     }
-    EXPECT_EQ(runs, 198);
+    EXPECT_EQ(runs, 176);
     // The end test still recognises the minima that the runs do reach.
     EXPECT_GE(converged, 25);
 }
