@@ -1,11 +1,11 @@
 // Bessel functions of high order, from their asymptotic expansions in powers of 1/ν.
 //
 // Near the turning point x ≈ ν, J and Y come from their Airy form, which leaves out a term of 0.0044/ν²
-// relative (4e-11 at order 1e4); elsewhere Debye's expansions are exact to rounding from order 1e3 on. Each
-// value is exactly 0 where it underflows and infinite where it overflows. Where x > ν, J and Y oscillate with
-// a phase of about ν·(tan β − β), and I and K grow or fall as e^(±ν·η); the rounding error of either grows
-// with ν. Where it could reach kArgumentTolerance and the value matters, the function is NaN rather than a
-// wrong value.
+// relative (4e-11 at order 1e4); elsewhere Debye's expansions are exact to about 1e-12 from order 1e3 on.
+// Each value is exactly 0 where it underflows and infinite where it overflows. Where x > ν, J and Y oscillate
+// with a phase of about ν·(tan β − β), and I and K grow or fall as e^(±ν·η); the rounding error of either
+// grows with ν. Where it could reach kArgumentTolerance and the value matters, the function is NaN rather
+// than a wrong value.
 #pragma once
 
 #include <limits>
@@ -16,7 +16,7 @@ namespace korvane {
 inline constexpr double kArgumentTolerance = 1e-10;
 
 /// From this order up, Debye's expansions of I and K, and of J and Y away from the turning point, are exact
-/// to rounding.
+/// to about 1e-12.
 inline constexpr double kDebyeOrder = 1e3;
 /// From this order up, the Airy form of J and Y near the turning point is exact to 5e-11.
 inline constexpr double kAiryOrder = 1e4;
