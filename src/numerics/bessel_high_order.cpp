@@ -5,15 +5,13 @@
 #include <array>
 #include <cmath>
 #include <limits>
-#include <numbers>
+
+#include "base/angles.h"
 
 namespace korvane {
 namespace {
 
 namespace math = boost::math;
-constexpr double kPi = std::numbers::pi;
-constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 /// Where |ν^(2/3)·ζ| is below this, the functions are taken from their Airy form; beyond, Debye's expansion,
 /// whose terms there fall by a factor of at least 1/(2·100^(3/2)) = 5e-4 each, is exact to rounding.
@@ -157,10 +155,14 @@ BesselPair Oscillating(double order, double x, double q) {
 
 }  // namespace
 
+bool IsNearTurningPoint(double order, double x) {
+    const double q = OneMinusZSquared(order, x);
+    return std::abs(q) < kSeriesRange && std::abs(AiryArgument(order, q)) <= kAiryBand;
+}
+
 BesselPair HighOrderJY(double order, double x) {
     const double q = OneMinusZSquared(order, x);
-    if (std::abs(q) < kSeriesRange && std::abs(AiryArgument(order, q)) <= kAiryBand)
-        return AiryForm(order, q);
+    if (IsNearTurningPoint(order, x)) return AiryForm(order, q);
     return q > 0 ? Exponential(order, x, q) : Oscillating(order, x, q);
 }
 

@@ -3,8 +3,8 @@
 #include <boost/math/special_functions/airy.hpp>
 #include <boost/math/special_functions/bessel.hpp>
 
+#include <cmath>
 #include <limits>
-#include <numbers>
 
 #include "base/angles.h"
 #include "numerics/bessel_high_order.h"
@@ -18,20 +18,26 @@ using Complex = std::complex<double>;
 using Policy = math::policies::policy<math::policies::overflow_error<math::policies::ignore_error>>;
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-/// The library's time grows with the order; above this one, the asymptotic expansions are exact to 1e-12.
-constexpr double kHighestOrder = 1e5;
 /// Beyond this, Ai underflows and Bi overflows.
 constexpr double kAiryRange = 200;
 
-/// Whether a positive order is for the asymptotic expansions, at a finite x >= 0.
-bool IsHighOrder(double order, double x) {
-    return order > kHighestOrder && std::isfinite(order) && std::isfinite(x);
+// The library's time grows with the order, and from order 2000 or so it fails where a value overflows, and
+// loses digits near x = 2ν/3. The asymptotic expansions serve in its place wherever they are exact.
+
+/// Whether J and Y of a positive order come from the asymptotic expansions, at a finite x >= 0.
+bool IsHighOrderJY(double order, double x) {
+    if (!(order >= kDebyeOrder) || !std::isfinite(order) || !std::isfinite(x)) return false;
+    return order >= kAiryOrder || !IsNearTurningPoint(order, x);
+}
+
+/// Whether I and K of a positive order come from the asymptotic expansions, at a finite x >= 0.
+bool IsHighOrderIK(double order, double x) {
+    return order >= kDebyeOrder && std::isfinite(order) && std::isfinite(x);
 }
 
 template <typename Compute>
 double OrNaN(double order, double x, const Compute& compute) {
-    if (!(std::abs(order) <= kHighestOrder) || !std::isfinite(x)) return kNaN;
+    if (!(std::abs(order) < kAiryOrder) || !std::isfinite(x)) return kNaN;
     try {
         return compute();
     } catch (const std::exception&) {
@@ -49,9 +55,9 @@ double SinPi(double order) {
     return std::isfinite(order) ? math::sin_pi(std::fmod(order, 2.0), Policy()) : kNaN;
 }
 
-/// A factor of exactly 0 removes its term, even an infinite one.
+/// A factor of exactly 0 removes its term, even an infinite one, but not one that has no value.
 double Times(double factor, double term) {
-    return factor == 0 ? 0 : factor * term;
+    return factor == 0 && !std::isnan(term) ? 0 : factor * term;
 }
 
 /// value × exp(iπ halfTurns)
@@ -69,44 +75,53 @@ double AirySeries(double x, double atZero, double slopeAtZero) {
     return atZero * (1 + cube / 6) + slopeAtZero * x * (1 + cube / 12);
 }
 
+/// Where x < 0, Ai and Bi oscillate with the phase ζ = 2|x|^(3/2)/3, which the library knows to about ε·ζ
+/// radians. Below x = −3000 or so that is more than kArgumentTolerance.
+bool IsAiryPhaseKnown(double x) {
+    constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
+    return !(x < 0) || 4 * kEpsilon * (2 * -x * std::sqrt(-x) / 3) <= kArgumentTolerance;
+}
+
 // The real functions, for x >= 0. A negative order is reflected onto the positive one.
 
 double RealY(double order, double x);
 
 double RealJ(double order, double x) {
     if (order < 0) return Times(CosPi(order), RealJ(-order, x)) + Times(SinPi(order), RealY(-order, x));
-    if (IsHighOrder(order, x)) return HighOrderJY(order, x).first;
+    if (IsHighOrderJY(order, x)) return HighOrderJY(order, x).first;
     return OrNaN(order, x, [=] { return math::cyl_bessel_j(order, x, Policy()); });
 }
 
 double RealY(double order, double x) {
     if (order < 0) return Times(CosPi(order), RealY(-order, x)) - Times(SinPi(order), RealJ(-order, x));
     if (x == 0) return -kInfinity;
-    if (IsHighOrder(order, x)) return HighOrderJY(order, x).second;
+    if (IsHighOrderJY(order, x)) return HighOrderJY(order, x).second;
     return OrNaN(order, x, [=] { return math::cyl_neumann(order, x, Policy()); });
 }
 
 double RealK(double order, double x) {
     if (x == 0) return kInfinity;
-    if (IsHighOrder(std::abs(order), x)) return HighOrderIK(std::abs(order), x).second;
+    if (IsHighOrderIK(std::abs(order), x)) return HighOrderIK(std::abs(order), x).second;
     return OrNaN(order, x, [=] { return math::cyl_bessel_k(std::abs(order), x, Policy()); });
 }
 
 double RealI(double order, double x) {
     if (order < 0) return RealI(-order, x) - Times(2 / kPi * SinPi(order), RealK(order, x));
-    if (IsHighOrder(order, x)) return HighOrderIK(order, x).first;
+    if (IsHighOrderIK(order, x)) return HighOrderIK(order, x).first;
     return OrNaN(order, x, [=] { return math::cyl_bessel_i(order, x, Policy()); });
 }
 
 }  // namespace
 
 double AiryAi(double x) {
+    if (!IsAiryPhaseKnown(x)) return kNaN;
     if (x > kAiryRange) return 0;
     if (std::abs(x) < kAirySeriesRange) return AirySeries(x, math::airy_ai(0.0), math::airy_ai_prime(0.0));
     return OrNaN(0, x, [=] { return math::airy_ai(x, Policy()); });
 }
 
 double AiryBi(double x) {
+    if (!IsAiryPhaseKnown(x)) return kNaN;
     if (x > kAiryRange) return kInfinity;
     if (std::abs(x) < kAirySeriesRange) return AirySeries(x, math::airy_bi(0.0), math::airy_bi_prime(0.0));
     return OrNaN(0, x, [=] { return math::airy_bi(x, Policy()); });
@@ -135,7 +150,10 @@ Complex BesselK(double order, double x) {
 
 Complex BesselH(double order, double x) {
     if (x >= 0) return {RealJ(order, x), RealY(order, x)};
-    return Rotated(RealY(order, -x), 0.5 - order) - Rotated(RealJ(order, -x), -order);
+    // e^(iπ(1/2 − ν)) is i·e^(−iπν), since 1/2 − ν would lose its half above order 2^52. Multiplying by i
+    // swaps the parts, which complex multiplication would spoil where a part is infinite.
+    const Complex y = Rotated(RealY(order, -x), -order);
+    return Complex(-y.imag(), y.real()) - Rotated(RealJ(order, -x), -order);
 }
 
 }  // namespace korvane

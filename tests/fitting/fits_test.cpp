@@ -1,4 +1,7 @@
 #include <chrono>
+#include <fstream>
+#include <regex>
+#include <sstream>
 #include <thread>
 
 #include "base/angles.h"
@@ -55,13 +58,94 @@ TEST(FormulaFit, AStalledFitSaysSoAndAScaledOneReachesTheMinimum) {
     const FormulaFit scaled({"A*(1-exp(-1e-4*B*X))", {500, 1}}, kSaturation, Dimension::k1D);
     for (const auto& [method, reason] : {std::pair{optSimplex, OptResConverged},
                                          {optBFGS, OptResSmallGrad},
-                                         {optMarquardt, OptResConverged},
+                                         {optMarquardt, OptResSmallStep},
                                          {optDFP, OptResConverged}}) {
         const Minimum found = scaled.LancerFit({method, 1e-10, 10000});
         EXPECT_NEAR(found.value, 0.12455138894447805, 1e-8) << int{method};
         EXPECT_THAT(found.x, Pointwise(DoubleNear(2e-3), {238.942122, 5.50156452})) << int{method};
         EXPECT_EQ(found.reason, reason) << int{method};
     }
+}
+
+/// A least-squares problem with its published starts and certified least sum of squares.
+struct Problem {
+    std::string name;
+    std::string formula;
+    spectre data;
+    std::vector<TVector> starts;
+    double minimum = 0;
+};
+
+/// Reads a problem in the layout of the public nonlinear regression reference files: lines "b1 = start
+/// start certified deviation", the "Residual Sum of Squares", and then the data under "Data:  y  x".
+Problem ReadReferenceProblem(const std::string& name, const std::string& formula) {
+    std::ifstream file(KORVANE_SOURCE_DIR "/tests/fitting/data/" + name + ".dat");
+    Problem problem{name, formula, {}, {{}, {}}, 0};
+    const std::regex parameter(R"(\s*b\d+ =\s+(\S+)\s+(\S+).*)");
+    const std::regex sum(R"(Residual Sum of Squares:\s+(\S+).*)");
+    const std::regex table(R"(Data:\s+y\s+x.*)");
+    std::vector<double> x, y;
+    bool isData = false;
+    std::smatch match;
+    for (std::string line; std::getline(file, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (isData) {
+            double value = 0, at = 0;
+            if (std::istringstream(line) >> value >> at) y.push_back(value), x.push_back(at);
+        } else if (std::regex_match(line, match, parameter)) {
+            problem.starts[0].push_back(std::stod(match[1]));
+            problem.starts[1].push_back(std::stod(match[2]));
+        } else if (std::regex_match(line, match, sum)) {
+            problem.minimum = std::stod(match[1]);
+        } else {
+            isData = std::regex_match(line, table);
+        }
+    }
+    problem.data = Curve(y, x);
+    return problem;
+}
+
+TEST(FitInRuns, EndsConvergedOnlyWhereTheSumOfSquaresCannotFallByMoreThanTheTolerance) {
+    // The least sums of squares are the certified ones of the published problems, of which the saturation
+    // curve is one (Misra1a); written scaled, it has the same.
+    const std::vector<Problem> problems{
+        ReadReferenceProblem("MGH10", "A*exp(B/(X+C))"),
+        ReadReferenceProblem("Chwirut2", "exp(-A*X)/(B+C*X)"),
+        ReadReferenceProblem("Lanczos3", "A*exp(-B*X)+C*exp(-D*X)+E*exp(-M*X)"),
+        {"saturation",
+         "A*(1-exp(-B*X))",
+         kSaturation,
+         {{500, 1e-4}, {250, 5e-4}, {100, 1e-5}},
+         0.12455138894},
+        {"scaled saturation", "A*(1-exp(-1e-4*B*X))", kSaturation, {{500, 1}, {250, 5}}, 0.12455138894},
+    };
+    const std::pair<int, double> budgets[] = {{1000, 1e-8}, {500, 1e-4}, {10000, 1e-10}};
+    int runs = 0, converged = 0;
+    for (const Problem& problem : problems) {
+        for (const TVector& start : problem.starts) {
+            const FormulaFit fit({problem.formula, start}, problem.data, Dimension::k1D);
+            for (const TOptMethod method :
+                 {optSimplex, optMarquardt, optBFGS, optDFP, optConjGradFR, optConjGradPR}) {
+                for (const auto& [iterations, tolerance] : budgets) {
+                    // The conjugate gradients, which no page offers, crawl through ten thousand iterations.
+                    const bool isConjugate = method == optConjGradFR || method == optConjGradPR;
+                    if (isConjugate && iterations > 1000) continue;
+                    const Minimum found = fit.LancerFit({method, tolerance, iterations});
+                    ++runs;
+                    if (found.reason != OptResConverged) continue;
+                    ++converged;
+                    // A converged run may stand above the least sum of squares by its tolerance, and the
+                    // certified sums have 11 digits.
+                    EXPECT_LE(found.value, problem.minimum * (1 + tolerance + 1e-10))
+                        << problem.name << " from " << testing::PrintToString(start) << ", method "
+                        << int{method} << ", " << iterations << " iterations, tolerance " << tolerance;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(runs, 176);
+    // The end test still recognises the minima that the runs do reach.
+    EXPECT_GE(converged, 25);
 }
 
 TEST(FormulaFit, AFitAtItsMinimumSaysItConvergedAndNeverEndsAboveIt) {

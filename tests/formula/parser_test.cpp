@@ -117,6 +117,21 @@ TEST(Functions, OthersAndSpecialCases) {
     };
     for (const auto& [text, value] : cases)
         EXPECT_THAT(ValueOf(text), testing::NanSensitiveDoubleNear(value, 1e-14)) << text;
+
+    // Orders of 2e4 to 1e5: where I is of order 1/√ν (from Debye's expansions carried to 130 digits), and
+    // where the functions underflow or overflow.
+    const std::pair<const char*, double> highOrders[] = {
+        {"besi(2e4,2e4*0.6627434193491816)", 0.00257550410934426},
+        {"besk(2e4,2e4*0.6627434193491816)", 0.00809119811185758},
+        {"besi(1e5,1e5*0.6627434193491816)", 0.00115180121167267},
+        {"besk(1e5,1e5*0.6627434193491816)", 0.00361849141652226},
+        {"besi(1e5,5e4)", 0},
+        {"besk(1e5,5e4)", INFINITY},
+        {"besy(3e4,15000)", -INFINITY},
+        {"besy(1e5,5e4)", -INFINITY},
+    };
+    for (const auto& [text, value] : highOrders)
+        EXPECT_THAT(ValueOf(text), testing::DoubleNear(value, 1e-10 * std::abs(value))) << text;
 }
 
 TEST(BlockEvaluator, GivesWhatThePointByPointPathGives) {

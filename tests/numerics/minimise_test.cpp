@@ -224,19 +224,22 @@ TEST(Minimiser, MarquardtGivesUpWhenNoDampingHelps) {
 TEST(Minimiser, ALineSearchThatFindsNoStepHasConvergedOnlyAtTheMinimum) {
     // The gradient points uphill, so no step lowers the objective and the point never moves. The bowl's
     // minimum 0 lies at (3, −1): 2e-8 from it the gradient is above its tolerance, and Newton's step would
-    // remove all of the value, but the parameters are as good as the tolerance of 1e-8 can tell.
+    // remove all of the value, but the parameters are as good as the tolerance of 1e-8 can tell. A third
+    // parameter that the bowl ignores has no say.
     const struct {
         TVector start;
         TOptStopReason reason;
-    } cases[] = {{{1, 1}, OptResZeroStep}, {{3 + 2e-8, -1}, OptResConverged}};
+    } cases[] = {
+        {{1, 1}, OptResZeroStep}, {{3 + 2e-8, -1}, OptResConverged}, {{3 + 2e-8, -1, 7}, OptResConverged}};
     for (const auto& [start, reason] : cases) {
         for (const TOptMethod method : {optBFGS, optDFP, optConjGradFR, optConjGradPR}) {
             TOptimization minimiser = Minimiser(method, Bowl, start);
             minimiser.SetGradientFunction([](const ScalarField& f, const TVector& x) {
-                return Along({0, 0}, -1, NumericGradRichardson(f, x));
+                return Along(TVector(x.size()), -1, NumericGradRichardson(f, x));
             });
             minimiser.Recalculate();
-            EXPECT_EQ(minimiser.StopReason(), reason) << int{method} << " from " << start[0];
+            EXPECT_EQ(minimiser.StopReason(), reason)
+                << int{method} << " from " << testing::PrintToString(start);
             EXPECT_EQ(minimiser.VariableParameters(), start);
             EXPECT_EQ(minimiser.IterationsDone(), 1);
         }

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+#include <cmath>
+
 #include "base/angles.h"
 #include "numerics/quadrature.h"
 
@@ -133,7 +136,158 @@ TEST(SpecialFunctions, HighOrdersAgreeWithFortyDigitRecurrences) {
     EXPECT_TRUE(std::isnan(BesselI(1e9, 662743400).real()));
 }
 
-TEST(SpecialFunctions, HaveTheirLimitsAtZeroAndAnswerAnyArgument) {
+/// Whether `value` is `expected`: both NaN, both the same infinity or 0, or within `relative` of it.
+bool IsNear(double value, double expected, double relative) {
+    if (std::isnan(expected)) return std::isnan(value);
+    if (expected == 0 || std::isinf(expected)) return value == expected;
+    return std::abs(value - expected) <= relative * std::abs(expected);
+}
+
+/// J(ν+1)·Y(ν) − J(ν)·Y(ν+1) − 2/(πx), and I(ν)·K(ν+1) + I(ν+1)·K(ν) − 1/x, each relative to the larger of
+/// its two products; NaN where a product is not a finite number other than 0.
+std::array<double, 2> WronskianErrors(double order, double x) {
+    const double j = BesselJ(order, x).real(), j1 = BesselJ(order + 1, x).real();
+    const double y = BesselY(order, x).real(), y1 = BesselY(order + 1, x).real();
+    const double i = BesselI(order, x).real(), i1 = BesselI(order + 1, x).real();
+    const double k = BesselK(order, x).real(), k1 = BesselK(order + 1, x).real();
+    const auto error = [](double a, double b, double sum) {
+        const double size = std::max(std::abs(a), std::abs(b));
+        return std::isfinite(a) && std::isfinite(b) && a != 0 && b != 0 ? std::abs(a + b - sum) / size : NAN;
+    };
+    return {error(j1 * y, -j * y1, 2 / (kPi * x)), error(i * k1, i1 * k, 1 / x)};
+}
+
+/// A Wronskian error is below 1e-10 wherever it is defined.
+const auto kUnlessUndefined = testing::AnyOf(testing::IsNan(), testing::Lt(1e-10));
+
+TEST(SpecialFunctions, MiddleOrdersAgreeWithScipyAndWithTheirWronskians) {
+    // From tests/references/bessel_middle_orders.py. Below order 1e4, J and Y near x = ν come from the
+    // library, and everything else from order 1e3 up from the asymptotic expansions.
+    const Case cases[] = {
+        {BesselJ, 1500, 750, 1.940027345302864e-296},
+        {BesselY, 1500, 750, -1.2630497168508968e+292},
+        {BesselJ, 2500, 2490, 0.013644264736164284},
+        {BesselY, 2500, 2490, -0.10633205577892214},
+        {BesselJ, 3500, 7000, -0.006883882123770921},
+        {BesselY, 3500, 7000, 0.007591257691266211},
+        {BesselJ, 9999, 9999, 0.02076285739534962},
+        {BesselY, 9999, 9999, -0.03596232830013895},
+        {BesselJ, 10000, 10050, -0.020446877240248452},
+        {BesselY, 10000, 10050, 0.014635021014160773},
+        {BesselJ, 50000, 49000, 1.4704395704424512e-61},
+        {BesselY, 50000, 49000, -2.1756398987185893e+56},
+        {BesselI, 2000, 1300, 5.493785959033059e-23},
+        {BesselK, 2000, 1300, 3.815418041376099e+18},
+        {BesselI, 17000, 11390, 1.1486219616525513e+94},
+        {BesselK, 17000, 11390, 2.1272805089148002e-99},
+        {BesselI, 60000, 40000, 7.047340458920177e+181},
+        {BesselK, 60000, 40000, 9.83882145754862e-188},
+        {BesselY, 2000, 2, -INFINITY},
+        {BesselK, 4000, 4, INFINITY},
+        {BesselY, 30000, 15000, -INFINITY},
+        {BesselI, 100000, 50000, 0},
+        {BesselK, 100000, 50000, INFINITY},
+        // Where I is of order 1/√ν, from Debye's expansions carried to 130 digits.
+        {BesselI, 2e4, 2e4 * 0.6627434193491816, 0.00257550410934426},
+        {BesselK, 2e4, 2e4 * 0.6627434193491816, 0.00809119811185758},
+        {BesselI, 1e5, 1e5 * 0.6627434193491816, 0.00115180121167267},
+        {BesselK, 1e5, 1e5 * 0.6627434193491816, 0.00361849141652226},
+    };
+    for (const auto& [function, order, x, expected] : cases)
+        EXPECT_PRED3(IsNear, function(order, x).real(), expected.real(), 1e-10) << order << ", " << x;
+
+    // The pairs of orders straddle the changes of method, so that the methods must agree with each other too.
+    for (const double order : {999.5, 1000.0, 1500.25, 4000.0, 9999.5, 10000.0, 20000.0, 50000.0, 99999.5}) {
+        for (const double ratio : {0.5, 0.6627, 0.9, 0.99, 1.0, 1.01, 1.5, 3.0}) {
+            const auto [jy, ik] = WronskianErrors(order, ratio * order);
+            EXPECT_THAT(jy, kUnlessUndefined) << "J, Y at " << order << ", " << ratio * order;
+            EXPECT_THAT(ik, kUnlessUndefined) << "I, K at " << order << ", " << ratio * order;
+        }
+    }
+}
+
+TEST(SpecialFunctions, AnswerEveryArgumentWithItsValueOrNaN) {
+    const std::vector<double> extremes = {NAN, INFINITY, -1e300, 1e300, 1e9, -99999.5, 5000, 1e-320, 0};
+    for (const double x : extremes) {
+        EXPECT_NO_THROW(AiryAi(x));
+        EXPECT_NO_THROW(AiryBi(x));
+        for (const double order : extremes) {
+            const auto where = testing::PrintToString(std::pair{order, x});
+            Complex j, y, i, k, h;
+            EXPECT_NO_THROW(j = BesselJ(order, x));
+            EXPECT_NO_THROW(y = BesselY(order, x));
+            EXPECT_NO_THROW(i = BesselI(order, x));
+            EXPECT_NO_THROW(k = BesselK(order, x));
+            EXPECT_NO_THROW(h = BesselH(order, x));
+            // Of no number there is no value; at x = 0, Y and K are infinite whatever the order.
+            if (std::isnan(order) || std::isnan(x)) {
+                for (const Complex value : {j, i, h}) EXPECT_TRUE(std::isnan(value.real())) << where;
+                if (x != 0) {
+                    EXPECT_TRUE(std::isnan(y.real()) && std::isnan(k.real())) << where;
+                }
+            }
+            // H = J + iY, which for x < 0 sets two reflections of the functions against each other.
+            if (std::isfinite(j.real()) && std::isfinite(y.real()) && std::isfinite(y.imag()) && x != 0) {
+                EXPECT_NEAR(h.real(), (j + Complex(0, 1) * y).real(), 1e-12 * std::abs(h)) << where;
+                EXPECT_NEAR(h.imag(), (j + Complex(0, 1) * y).imag(), 1e-12 * std::abs(h)) << where;
+            }
+            if (x > 0 && std::isfinite(order) && order + 1 != order) {
+                const auto [jy, ik] = WronskianErrors(order, x);
+                EXPECT_THAT(jy, kUnlessUndefined) << "J, Y at " << where;
+                EXPECT_THAT(ik, kUnlessUndefined) << "I, K at " << where;
+            }
+        }
+    }
+
+    // Limits and leading terms, which are exact to rounding here. Near 0, J₀ = I₀ = 1, Y₀ = 2(ln(x/2) + γ)/π
+    // and K₀ = −ln(x/2) − γ. At 1e300, J and Y are √(2/πx) times cos and sin of x − νπ/2 − π/4 (with libm's
+    // exact cos 1e300 and sin 1e300), and at x = ν they are 2^(1/3)/(3^(2/3) Γ(2/3)) and −2^(1/3)/(3^(1/6)
+    // Γ(2/3)) times ν^(-1/3). 1e300 is an even whole number.
+    const Case cases[] = {
+        {BesselJ, 0, 1e-320, 1},
+        {BesselY, 0, 1e-320, -469.1525946653535},
+        {BesselK, 0, 1e-320, 736.9431724066322},
+        {BesselI, 1e-320, 1e-320, 1},
+        {BesselJ, 5000, 1e-320, 0},
+        {BesselY, 5000, 1e-320, -INFINITY},
+        {BesselI, 5000, 1e-320, 0},
+        {BesselK, 5000, 1e-320, INFINITY},
+        {BesselJ, 0, 1e300, -7.860673062724094e-151},
+        {BesselY, 0, 1e300, -1.3681360450342488e-151},
+        {BesselJ, 1e9, 1e300, -7.860673062724094e-151},
+        {BesselY, 5000, 1e300, -1.3681360450342488e-151},
+        {BesselJ, -99999.5, 1e300, -6.525753502372095e-151},
+        {BesselY, -99999.5, 1e300, 4.5909169523131736e-151},
+        {BesselI, 1e9, 1e300, INFINITY},
+        {BesselK, 1e9, 1e300, 0},
+        {BesselJ, 1e300, 1e300, 0.44730731839647225e-100},
+        {BesselY, 1e300, 1e300, -0.7747590020600787e-100},
+        {BesselJ, 1e300, 1e9, 0},
+        {BesselY, 1e300, 1e9, -INFINITY},
+        {BesselJ, -1e300, 5000, 0},
+        {BesselY, -1e300, 5000, -INFINITY},
+        {BesselI, -1e300, 5000, 0},
+        {BesselK, -1e300, 5000, INFINITY},
+        {BesselJ, 1e9, 5000, 0},
+        {BesselK, 1e9, 5000, INFINITY},
+    };
+    for (const auto& [function, order, x, expected] : cases)
+        EXPECT_PRED3(IsNear, function(order, x).real(), expected.real(), 1e-12) << order << ", " << x;
+
+    // Ai(0) and Bi(0); far out Ai underflows and Bi overflows; where they oscillate with a phase 2|x|^(3/2)/3
+    // of 1e7 radians or more, its rounding leaves no value.
+    for (const auto& [x, ai, bi] : {std::tuple{1e-320, 0.3550280538878172, 0.6149266274460007},
+                                    {5000.0, 0.0, INFINITY},
+                                    {1e300, 0.0, INFINITY},
+                                    {-99999.5, NAN, NAN},
+                                    {-1e300, NAN, NAN},
+                                    {NAN, NAN, NAN}}) {
+        EXPECT_PRED3(IsNear, AiryAi(x), ai, 1e-14) << x;
+        EXPECT_PRED3(IsNear, AiryBi(x), bi, 1e-14) << x;
+    }
+}
+
+TEST(SpecialFunctions, HaveTheirLimitsAtZero) {
     EXPECT_EQ(BesselJ(0, 0), Complex(1));
     EXPECT_EQ(BesselI(0, 0), Complex(1));
     EXPECT_EQ(BesselJ(-2, 0), Complex(0));
@@ -141,16 +295,6 @@ TEST(SpecialFunctions, HaveTheirLimitsAtZeroAndAnswerAnyArgument) {
     EXPECT_EQ(BesselY(1, 0), Complex(-INFINITY, -INFINITY));
     EXPECT_EQ(BesselK(1, 0), Complex(INFINITY, INFINITY));
     EXPECT_EQ(BesselI(0.5, 1e4).real(), INFINITY);
-
-    const std::vector<double> extremes = {NAN, INFINITY, -1e300, 1e300, 1e9, -99999.5, 5000, 1e-320, 0};
-    for (const double x : extremes) {
-        EXPECT_NO_THROW(AiryAi(x));
-        EXPECT_NO_THROW(AiryBi(x));
-        for (const double order : extremes) {
-            for (const auto function : {BesselJ, BesselY, BesselI, BesselK, BesselH})
-                EXPECT_NO_THROW(function(order, x));
-        }
-    }
 }
 
 TEST(Quadrature, EachRuleIsExactUpToItsDegree) {

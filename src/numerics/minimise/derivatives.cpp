@@ -10,11 +10,6 @@ double StepAt(double coordinate, double factor) {
     return factor * (std::abs(coordinate) + 1);
 }
 
-TVector Shifted(TVector x, std::size_t axis, double step) {
-    x[axis] += step;
-    return x;
-}
-
 double CentralDifference(const ScalarField& f, const TVector& x, std::size_t axis, double step) {
     const double below = f(Shifted(x, axis, -step));
     const double above = f(Shifted(x, axis, step));
@@ -22,10 +17,6 @@ double CentralDifference(const ScalarField& f, const TVector& x, std::size_t axi
 }
 
 }  // namespace
-
-double DerivativeStep(double coordinate) {
-    return StepAt(coordinate, DifferenceStepFactor);
-}
 
 const double DifferenceStepFactor = 0.25 * std::exp(std::log(std::numeric_limits<double>::epsilon()) / 7);
 

@@ -11,9 +11,6 @@ extern const double DifferenceStepFactor;
 /// √ε: the relative step that suits forward differences.
 inline constexpr double kRootEpsilon = 1.4901161194e-8;
 
-/// The step of the central differences along a coordinate: DifferenceStepFactor·(|coordinate| + 1).
-double DerivativeStep(double coordinate);
-
 /// Central differences with Richardson extrapolation: exact up to degree 6, for 6n evaluations.
 TVector NumericGradRichardson(const ScalarField& f, const TVector& x);
 

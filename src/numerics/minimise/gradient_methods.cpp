@@ -36,7 +36,7 @@ public:
     void TestForStop(bool isStepNegligible) {
         // A point that has not moved passes every test of convergence, whether or not it is a minimum.
         if (result.x == previous_) {
-            result.reason = ReasonToStayPut();
+            result.reason = OptResZeroStep;
         } else if (TestConvergence(previous_, result.x, options_.Tolerance)) {
             result.reason = OptResConverged;
         } else if (result.iterations > options_.MaxIterations) {
@@ -46,30 +46,6 @@ public:
         } else if (isStepNegligible) {
             result.reason = OptResSmallStep;
         }
-    }
-
-    /// Where no step can be found, the run has converged if it stands at the minimum to within Tolerance, as
-    /// Newton's steps along the parameters tell with the curvature measured over the derivative steps: either
-    /// they would lower the objective by no more than Tolerance of its value, or they would move no parameter
-    /// further than TestConvergence allows (which also serves a minimum of 0). Anywhere else it has stalled.
-    /// The curvatures cost 2n evaluations, at the end of a run only.
-    TOptStopReason ReasonToStayPut() const {
-        double decrease = 0;
-        TVector newton = result.x;
-        for (std::size_t i = 0; i < newton.size(); ++i) {
-            const double step = DerivativeStep(result.x[i]);
-            TVector probe = result.x;
-            probe[i] = result.x[i] + step;
-            const double above = f_(probe);
-            probe[i] = result.x[i] - step;
-            const double curvature = (above + f_(probe) - 2 * result.value) / (step * step);
-            if (!(curvature > 0)) return OptResZeroStep;
-            decrease += gradient_[i] * gradient_[i] / (2 * curvature);
-            newton[i] -= gradient_[i] / curvature;
-        }
-        const bool isAtMinimum = decrease <= options_.Tolerance * std::abs(result.value) ||
-                                 TestConvergence(result.x, newton, options_.Tolerance);
-        return isAtMinimum ? OptResConverged : OptResZeroStep;
     }
 
     Minimum result;
@@ -114,7 +90,7 @@ Minimum MinimizeQuasiNewton(const ScalarField& f, const TVector& start, const Mi
 
         VectorXd direction = -(View(covariance) * oldGradient);
         if (direction.norm() == 0) {
-            result.reason = descent.ReasonToStayPut();
+            result.reason = OptResZeroStep;
             break;
         }
         direction /= std::max(MaxNorm(direction), 1.0);
@@ -128,7 +104,7 @@ Minimum MinimizeQuasiNewton(const ScalarField& f, const TVector& start, const Mi
         UpdateInverseHessian(View(covariance), step, descent.gradient() - oldGradient, update);
         descent.TestForStop(IsNegligible(stride * step.norm(), descent.x().norm()));
     }
-    return Settled(std::move(result));
+    return Settled(std::move(result), f, options.Tolerance);
 }
 
 Minimum MinimizeConjGrad(const ScalarField& f, const TVector& start, const MinimiseOptions& options,
@@ -160,7 +136,7 @@ Minimum MinimizeConjGrad(const ScalarField& f, const TVector& start, const Minim
         log.Write(++result.iterations, {result.value});
         descent.TestForStop(IsNegligible(stride * length, oldNorm));
     }
-    return Settled(std::move(result));
+    return Settled(std::move(result), f, options.Tolerance);
 }
 
 }  // namespace korvane

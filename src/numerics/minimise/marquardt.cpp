@@ -34,7 +34,7 @@ public:
             covariance = TMatrix(result_.x.size());
             View(covariance) = damped_.inverse();
         }
-        return Settled(std::move(result_));
+        return Settled(std::move(result_), f_, options_.Tolerance);
     }
 
 private:

@@ -12,11 +12,11 @@ enum TOptStopReason : std::uint8_t {
     OptResNotFound,   ///< no minimum: the objective or the parameters ceased to be finite
     OptResSmallGrad,  ///< no gradient component is above GradTolerance
     OptResSingular,   ///< the damped Newton system is singular, or its step absurdly large
-    OptResSmallStep,  ///< the step is negligible against the parameters
+    OptResSmallStep,  ///< the step is negligible, or below Tolerance where the run is not at a minimum
     OptResZeroStep,   ///< the line search found no step that lowers the objective: the point did not move
     OptResBigLambda,  ///< the Marquardt damping is above 1000
     OptResMaxIter,
-    OptResConverged,  ///< every parameter moved less than Tolerance
+    OptResConverged,  ///< the run stands at a minimum to within Tolerance, as IsAtMinimum measures it
     OptResStopped,    ///< the user stopped the fit; no method sets it
 };
 

@@ -33,4 +33,10 @@ inline TVector Along(TVector x, double t, const TVector& direction) {
     return x;
 }
 
+/// The point x with one coordinate moved by `step`.
+inline TVector Shifted(TVector x, std::size_t axis, double step) {
+    x[axis] += step;
+    return x;
+}
+
 }  // namespace korvane

@@ -123,7 +123,7 @@ Minimum MinimizeSimplex(const ScalarField& f, const TVector& start, const Minimi
     result.x = simplex.best().x;
     // An infinite rank may stand for NaN.
     result.value = std::isfinite(simplex.best().y) ? simplex.best().y : f(result.x);
-    return Settled(std::move(result));
+    return Settled(std::move(result), f, options.Tolerance);
 }
 
 }  // namespace korvane

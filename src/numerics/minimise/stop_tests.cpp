@@ -1,10 +1,80 @@
 #include "numerics/minimise/stop_tests.h"
 
+#include <Eigen/Cholesky>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include "numerics/minimise/eigen_views.h"
+
 namespace korvane {
+namespace {
+
+using Eigen::VectorXd;
+
+/// About ε^(1/3), relative to the parameter: small enough that the differences see the shape of f at the
+/// point itself, large enough that the rounding of f does not swamp the curvature.
+constexpr double kProbeStep = 0x1p-17;
+/// The shortest share of the Newton step that is tried, in quarters from the whole step.
+constexpr double kShortestFraction = 0x1p-10;
+
+/// The quadratic model of f about x, from central differences along the parameters on which f depends.
+class LocalModel {
+public:
+    LocalModel(const ScalarField& f, const TVector& x, double value) : f_(f), x_(x), value_(value) {
+        std::vector<double> above, below;
+        for (std::size_t i = 0; i < x.size(); ++i) {
+            // A step that is exact in binary, so that the differences divide by the step that was taken.
+            const double wanted = kProbeStep * (x[i] == 0 ? 1 : std::abs(x[i]));
+            const double step = (x[i] + wanted) - x[i];
+            const double up = f(Shifted(x, i, step)), down = f(Shifted(x, i, -step));
+            if (up == value && down == value) continue;
+            axes_.push_back(i);
+            steps_.push_back(step);
+            above.push_back(up);
+            below.push_back(down);
+        }
+        const auto n = std::ssize(axes_);
+        gradient = VectorXd(n);
+        hessian = Eigen::MatrixXd(n, n);
+        for (Eigen::Index i = 0; i < n; ++i) {
+            const double h = steps_[i];
+            gradient(i) = (above[i] - below[i]) / (2 * h);
+            hessian(i, i) = (above[i] + below[i] - 2 * value) / (h * h);
+            for (Eigen::Index j = 0; j < i; ++j) {
+                const double corner = f(Shifted(Shifted(x, axes_[i], h), axes_[j], steps_[j]));
+                hessian(i, j) = hessian(j, i) = (corner - above[i] - above[j] + value) / (h * steps_[j]);
+            }
+        }
+    }
+
+    /// x moved by `step` along the parameters of the model.
+    TVector Moved(const VectorXd& step) const {
+        TVector moved = x_;
+        for (std::size_t i = 0; i < axes_.size(); ++i) moved[axes_[i]] += step(static_cast<Eigen::Index>(i));
+        return moved;
+    }
+
+    bool IsWithinTolerance(const VectorXd& step, double tolerance) const {
+        return TestConvergence(x_, Moved(step), tolerance);
+    }
+
+    /// Whether f at x + step is below its value at x by more than `allowed`.
+    bool FallsBy(const VectorXd& step, double allowed) const { return f_(Moved(step)) < value_ - allowed; }
+
+    VectorXd gradient;
+    Eigen::MatrixXd hessian;
+
+private:
+    const ScalarField& f_;
+    const TVector& x_;
+    double value_;
+    std::vector<std::size_t> axes_;
+    std::vector<double> steps_;
+};
+
+}  // namespace
 
 bool IsFinitePoint(const TVector& x, double value) {
     return std::isfinite(value) && std::ranges::all_of(x, [](double each) { return std::isfinite(each); });
@@ -21,8 +91,48 @@ bool IsNegligible(double step, double norm) {
     return (norm + kEpsilon) * kEpsilon >= step;
 }
 
-Minimum Settled(Minimum result) {
-    if (!result.IsFinite()) result.reason = OptResNotFound;
+bool IsAtMinimum(const ScalarField& f, const TVector& x, double value, double tolerance) {
+    const LocalModel model(f, x, value);
+    const VectorXd& gradient = model.gradient;
+    const Eigen::MatrixXd& hessian = model.hessian;
+    if (!gradient.allFinite() || !hessian.allFinite() || !(hessian.diagonal().array() > 0).all())
+        return false;
+
+    // Newton's steps along each parameter on its own, and the Newton step of the whole model, turned downhill
+    // where the model does not curve upwards in every direction.
+    const VectorXd alongEach = -gradient.cwiseQuotient(hessian.diagonal());
+    const Eigen::LLT<Eigen::MatrixXd> curvature(hessian);
+    const bool isCurved = curvature.info() == Eigen::Success;
+    VectorXd newton =
+        isCurved ? VectorXd(-curvature.solve(gradient)) : VectorXd(-hessian.ldlt().solve(gradient));
+    if (gradient.dot(newton) > 0) newton = -newton;
+
+    // Near a minimum of 0, a fall of Tolerance·f is lost in the rounding of f; the steps tell instead.
+    if (model.IsWithinTolerance(alongEach, tolerance) && isCurved &&
+        model.IsWithinTolerance(newton, tolerance))
+        return true;
+
+    // A promise of the model is not enough: f itself must not fall. In a narrow valley the steps along each
+    // parameter are short and promise little, while the whole step, or a share of it, goes down the valley.
+    const double allowed = tolerance * std::abs(value);
+    if (!(-0.5 * gradient.dot(alongEach) <= allowed) || model.FallsBy(alongEach, allowed)) return false;
+    for (double fraction = 1; fraction >= kShortestFraction; fraction /= 4) {
+        if (model.FallsBy(fraction * newton, allowed)) return false;
+    }
+    return true;
+}
+
+Minimum Settled(Minimum result, const ScalarField& f, double tolerance) {
+    if (!result.IsFinite()) {
+        result.reason = OptResNotFound;
+    } else if (result.reason == OptResConverged || result.reason == OptResZeroStep) {
+        const bool isAtMinimum = IsAtMinimum(f, result.x, result.value, tolerance);
+        if (isAtMinimum) {
+            result.reason = OptResConverged;
+        } else if (result.reason == OptResConverged) {
+            result.reason = OptResSmallStep;
+        }
+    }
     return result;
 }
 
