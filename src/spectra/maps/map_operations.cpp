@@ -4,6 +4,7 @@
 #include "base/error.h"
 #include "base/text.h"
 #include "spectra/grid_ranges.h"
+#include "spectra/interpolation.h"
 #include "spectra/new_grids.h"
 
 namespace korvane {
@@ -79,23 +80,6 @@ std::pair<double, double> CosineAndSine(double degrees) {
     return {std::cos(ToRadians(degrees)), std::sin(ToRadians(degrees))};
 }
 
-bool BothAxesIncrease(const spectre& map) {
-    return Axis::X(map).increasing() && Axis::Y(map).increasing();
-}
-
-/// A copy in the order that the 2D interpolation reads, unless the map is in that order already.
-std::optional<spectre> SortedUnlessIncreasing(const spectre& map) {
-    RequirePoints(map);
-    if (BothAxesIncrease(map)) return std::nullopt;
-    spectre sorted = WithIncreasingAxes(map);
-    if (!BothAxesIncrease(sorted)) {
-        throw OperationError(
-            Concat('"', map.name, "\" cannot be interpolated: it does not extend along both x and y"));
-    }
-    return sorted;
-}
-
-/// `map` has increasing axes.
 spectre Resampled(const spectre& map, GridSteps step, double cosine, double sine) {
     const Box bounds = BoundsOf(map);
     const MapPosition centre = MiddleOf(bounds);
@@ -117,20 +101,6 @@ spectre Resampled(const spectre& map, GridSteps step, double cosine, double sine
 
 }  // namespace
 
-spectre WithIncreasingAxes(const spectre& map) {
-    const bool reverseX = !Axis::X(map).increasing();
-    const bool reverseY = !Axis::Y(map).increasing();
-    spectre sorted = spectre::Unset(map.nx(), map.ny());
-    sorted.header() = map.header();
-    ForEachPoint(sorted, [&](spectrepoint& point, int i, int j, int) {
-        point = map(reverseX ? map.nx() - 1 - i : i, reverseY ? map.ny() - 1 - j : j);
-    });
-    return sorted;
-}
-
-MapSampler::MapSampler(const spectre& map)
-    : sorted_(SortedUnlessIncreasing(map)), valueAt_(sorted_ ? *sorted_ : map) {}
-
 spectre Rotated(const spectre& map, double degrees) {
     const GridSteps step = StepsOf(map);
     if (!(step.x > 0 && step.y > 0)) {
@@ -140,8 +110,7 @@ spectre Rotated(const spectre& map, double degrees) {
     if (!std::isfinite(degrees)) throw OperationError(Concat("Cannot rotate by ", degrees, " degrees"));
 
     const auto [cosine, sine] = CosineAndSine(degrees);
-    const std::optional<spectre> sorted = SortedUnlessIncreasing(map);
-    return Resampled(sorted ? *sorted : map, step, cosine, sine);
+    return Resampled(map, step, cosine, sine);
 }
 
 spectre Extracted(const spectre& map, const Box& box) {

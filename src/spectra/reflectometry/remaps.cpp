@@ -1,7 +1,7 @@
 #include "spectra/reflectometry/remaps.h"
 
 #include "base/angles.h"
-#include "spectra/maps/map_operations.h"
+#include "spectra/interpolation.h"
 
 namespace korvane {
 namespace {
@@ -95,7 +95,8 @@ RemapSetting::RemapSetting(double value)
 RemappedMaps Remapped(const spectre& source, const GridRemap& remap, double setting, const UniformAxis& x,
                       const UniformAxis& y) {
     const RemapSetting fixed(setting);
-    const MapSampler valueAt(source);
+    RequireExtentInXAndY(source);
+    const Interpolator2D valueAt(source);
     RemappedMaps maps;
     if (remap.findsHorizon) maps.aboveHorizon = ImageOnAxes(x, y, [](int, int) { return 0; });
     const auto sample = [&](int i, int j) {
