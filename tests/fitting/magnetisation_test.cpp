@@ -1,6 +1,7 @@
 #include "fitting/magnetisation.h"
 
 #include "base/angles.h"
+#include "base/text.h"
 #include "spectra/points.h"
 #include "support/files.h"
 #include "support/spectra.h"
@@ -92,13 +93,61 @@ TEST(Magnetisation, EachCellCountsWithItsOwnVolumeOnAnyGrid) {
     ASSERT_EQ(bx(2, 0).x, 3);
     EXPECT_NEAR(bx(2, 0).value, 2 / (4 * kPi) * 2 * 5 / 27.0, 1e-15);
 
-    // A falling axis is no negative volume: with x = 4 − 2i, the grid runs down from 5, and 3 is 1 nm away.
+    // A falling axis is no negative volume, nor does it move the grid: with x = 4 − 2i, the grid still runs
+    // up from −1, and 3 is 1 nm away. It lies in the field, halfway to the magnetised cell: M is 2.5 there.
     for (const char* name : {"mx", "my", "mz"}) {
         for (spectrepoint& cell : layer.Get(name).data()) cell.x = 4 - cell.x;
     }
     const spectre falling = ComputeInduction({layer, "m"}, {1, 0})[4];
-    ASSERT_EQ(falling(1, 0).x, 3);
-    EXPECT_NEAR(falling(1, 0).value, 2 / (4 * kPi) * 2 * 5, 1e-13);
+    ASSERT_EQ(falling(2, 0).x, 3);
+    EXPECT_NEAR(falling(2, 0).value, 2 / (4 * kPi) * 2 * 5 + 2 * 2.5 / 3, 1e-13);
+}
+
+/// 6 × 6 × 1 cells at x = −2.5 … 2.5 and y = −1.25 … 1.25, listed with each axis rising or falling, with
+/// Mx = 100 + 10x + y and Mz = 1.
+spectlist ThinFilm(bool xFalls, bool yFalls) {
+    spectlist volumes("3D");
+    for (const char* name : {"mx", "my", "mz"}) {
+        ForEachPoint(volumes.NewSpectrum(name, 6, 6, 1), [&](spectrepoint& cell, int i, int j, int) {
+            const double x = (xFalls ? 5 - i : i) - 2.5;
+            const double y = ((yFalls ? 5 - j : j) - 2.5) / 2;
+            const double moment[] = {100 + 10 * x + y, 0, 1};
+            cell = {1, x, y, 0, moment[name[1] - 'x']};
+        });
+    }
+    return volumes;
+}
+
+TEST(Magnetisation, AThinFilmHasItsMagnetisationInsideWhicheverWayItIsListed) {
+    // Bx and Bz from a direct dipole sum plus 2M/3 inside, by tests/references/magnetisation.py: across the
+    // film, B almost vanishes inside.
+    struct Probe {
+        int i, j;
+        double x, y, Bx, Bz;
+    };
+    const Probe probes[] = {{6, 0, 0, 0, 137.5040535412998, 0.006543041150831486},
+                            {8, 2, 2, 1, 159.80860606495833, 0.10053526060293994},
+                            {5, 1, -1, 0.5, 124.31965641916003, 0.02261611385186657},
+                            {10, 1, 4, 0.5, 6.638179415118338, -0.03524466455763035}};
+    for (const auto& [xFalls, yFalls] :
+         {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
+        const spectlist volumes = ThinFilm(xFalls, yFalls);
+        const auto [mx, my, mz, b, bx, by, bz] = ComputeInduction({volumes, "m"}, {});
+        const std::string listing = Concat("x falls ", xFalls, ", y falls ", yFalls);
+        ASSERT_EQ(SizesText(b), "13 × 7") << listing;
+        for (const auto& [i, j, x, y, Bx, Bz] : probes) {
+            EXPECT_THAT(bx(i, j), FieldsAre(1, x, y, 0, DoubleNear(Bx, 1e-10))) << listing;
+            EXPECT_NEAR(bz(i, j).value, Bz, 1e-12) << listing << " at " << x << ", " << y;
+        }
+        // Inside, the maps of M take the layer's values; outside, 0.
+        int inside = 0;
+        for (const spectrepoint& point : mx.data()) {
+            const bool within = std::abs(point.x) <= 2.5 && point.y <= 1.25;
+            inside += within;
+            EXPECT_NEAR(point.value, within ? 100 + 10 * point.x + point.y : 0, 1e-12) << listing;
+        }
+        EXPECT_EQ(inside, 5 * 3);
+    }
 }
 
 TEST(Magnetisation, ADipoleAveragesToNothingOverItsOwnCell) {
@@ -114,12 +163,12 @@ TEST(Magnetisation, TheCellTestSeesAFarDipoleAsAPointAndOutlivesItsField) {
     volumes.Get("mz")(10, 10, 0).value = 1000;
     const auto field =
         CellAveragedField({volumes, "m"}, [&](int, int) { return volumes.DeleteByName("mz"), true; });
-    EXPECT_NEAR(field.value().z, 2 * 9261 / 8000.0, 1e-4);
+    EXPECT_NEAR(field.value().z, 2, 1e-4);
 }
 
 TEST(Magnetisation, TheCellTestSpansTheCellAlongEachAxis) {
     // 21³ cells of 1 × 1 × 0.5 nm with one moment of 1000 along z, 5 nm under the central cell. The figure is
-    // the sum over 21³ probes that span the cell, divided by 20³, computed with numpy.
+    // the mean over the 21³ probes that span the cell, by tests/references/magnetisation.py.
     spectlist volumes("3D");
     for (const char* name : {"mx", "my", "mz"}) {
         ForEachPoint(volumes.NewSpectrum(name, 21, 21, 21), [](spectrepoint& cell, int i, int j, int k) {
@@ -128,7 +177,7 @@ TEST(Magnetisation, TheCellTestSpansTheCellAlongEachAxis) {
     }
     volumes.Get("mz")(10, 10, 0).value = 1000;
     const auto field = CellAveragedField({volumes, "m"}, [](int, int) { return true; });
-    EXPECT_NEAR(field.value().z, 18.21904315642122, 1e-10);
+    EXPECT_NEAR(field.value().z, 15.73829448778423, 1e-10);
 }
 
 TEST(Magnetisation, IsCutAtTheNearestEvenLayerOrRefused) {
