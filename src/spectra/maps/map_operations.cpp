@@ -70,31 +70,50 @@ Box CentredOn(MapPosition centre, const Box& cover, GridSteps step) {
     return {{centre.x - x, centre.y - y}, {centre.x + x, centre.y + y}};
 }
 
-/// Exact at whole quarter turns, where the rounding of π would move every point by a little.
-std::pair<double, double> CosineAndSine(double degrees) {
-    const double angle = std::remainder(degrees, 360);
-    if (angle == 0) return {1, 0};
-    if (angle == 90) return {0, 1};
-    if (angle == -90) return {0, -1};
-    if (std::abs(angle) == 180) return {-1, 0};
-    return {std::cos(ToRadians(degrees)), std::sin(ToRadians(degrees))};
-}
+/// A turn by an angle in degrees.
+struct Turn {
+    explicit Turn(double degrees) : quarters(std::remainder(degrees, 90) == 0) {
+        // Exact at whole quarter turns, where the rounding of π would move every point by a little.
+        const double angle = std::remainder(degrees, 360);
+        cosine = angle == 0 ? 1 : std::abs(angle) == 180 ? -1 : quarters ? 0 : std::cos(ToRadians(angle));
+        sine = std::abs(angle) == 90 ? std::copysign(1, angle) : quarters ? 0 : std::sin(ToRadians(angle));
+    }
 
-spectre Resampled(const spectre& map, GridSteps step, double cosine, double sine) {
+    /// The steps that the turn carries the source's onto at a whole number of quarter turns, so that every
+    /// point lands on a point; the source's own at any other angle.
+    GridSteps StepsOfTurned(GridSteps step) const {
+        return quarters && cosine == 0 ? GridSteps{step.y, step.x} : step;
+    }
+
+    bool quarters;  ///< a whole number of them
+    double cosine;
+    double sine;
+};
+
+spectre Resampled(const spectre& map, GridSteps step, const Turn& turn) {
     const Box bounds = BoundsOf(map);
     const MapPosition centre = MiddleOf(bounds);
-    const Box cover = CentredOn(centre, BoxAroundTurned(bounds, centre, cosine, sine), step);
+    const GridSteps turnedStep = turn.StepsOfTurned(step);
+    const Box cover = CentredOn(centre, BoxAroundTurned(bounds, centre, turn.cosine, turn.sine), turnedStep);
 
-    const Interpolator2D valueAt(map);
+    // After whole quarter turns each point lies on a point of the source, but for rounding, and takes its
+    // value as it stands.
+    const Interpolator2D interpolated(map);
+    const Axis xAxis = Axis::X(map);
+    const Axis yAxis = Axis::Y(map);
+    const auto valueAt = [&](double x, double y) {
+        if (!turn.quarters) return interpolated(x, y);
+        return map(RoundToInt(xAxis.IndexAt(x)), RoundToInt(yAxis.IndexAt(y))).value;
+    };
     const auto sample = [&](spectrepoint& point, int, int, int) {
-        const MapPosition source = Turned({point.x, point.y}, centre, cosine, -sine);
+        const MapPosition source = Turned({point.x, point.y}, centre, turn.cosine, -turn.sine);
         const double x = std::clamp(source.x, bounds.xmin, bounds.xmax);
         const double y = std::clamp(source.y, bounds.ymin, bounds.ymax);
         const bool covered = std::abs(x - source.x) <= kGridTolerance * step.x &&
                              std::abs(y - source.y) <= kGridTolerance * step.y;
         if (covered) point.value = valueAt(x, y);
     };
-    spectre rotated = GridOver(cover, step, map);
+    spectre rotated = GridOver(cover, turnedStep, map);
     ForEachPoint(rotated, sample, kInterpolationCost);
     return rotated;
 }
@@ -109,8 +128,7 @@ spectre Rotated(const spectre& map, double degrees) {
     }
     if (!std::isfinite(degrees)) throw OperationError(Concat("Cannot rotate by ", degrees, " degrees"));
 
-    const auto [cosine, sine] = CosineAndSine(degrees);
-    return Resampled(map, step, cosine, sine);
+    return Resampled(map, step, Turn(degrees));
 }
 
 spectre Extracted(const spectre& map, const Box& box) {

@@ -6,8 +6,10 @@
 
 namespace korvane {
 
-/// The map turned about its middle, from x toward y, on a grid of the same steps that holds all of it and has
-/// the same middle. Points that it does not cover are 0. A turn by a quarter moves every point exactly.
+/// The map turned about its middle, from x toward y, on a grid that holds all of it and has the same middle.
+/// Points that it does not cover are 0. The grid has the source's steps, but at a whole number of quarter
+/// turns those that the turn carries them onto (x's and y's swapped at a quarter or three), so that every
+/// point moves exactly.
 spectre Rotated(const spectre& map, double degrees);
 
 /// The points inside the box, on a grid of the same steps that starts at the box's lowest corner.
