@@ -150,6 +150,48 @@ TEST(Magnetisation, AThinFilmHasItsMagnetisationInsideWhicheverWayItIsListed) {
     }
 }
 
+/// 5 × 5 × 3 cells of 1 × 0.5 × 0.4 nm, listed with the axes that `falls` names running down, magnetised
+/// differently in each cell.
+spectlist Slab(const std::array<bool, 3>& falls) {
+    spectlist volumes("3D");
+    for (const char* name : {"mx", "my", "mz"}) {
+        ForEachPoint(volumes.NewSpectrum(name, 5, 5, 3), [&](spectrepoint& cell, int i, int j, int k) {
+            const double x = -2 + (falls[0] ? 4 - i : i);
+            const double y = 0.5 * (falls[1] ? 4 - j : j) - 1;
+            const double z = 0.4 * (falls[2] ? 2 - k : k);
+            const double moment[] = {1 + x * x, y - z, 0.5 + x * y};
+            cell = {1, x, y, z, moment[name[1] - 'x']};
+        });
+    }
+    return volumes;
+}
+
+TEST(Magnetisation, TheSameFieldListedEitherWayGivesTheSameMapsAndFigures) {
+    // The cut takes a layer by its number, and the test the central cell by its indices: the middle of each
+    // axis is the same cell whichever way the axis runs.
+    const spectlist rising = Slab({});
+    const auto always = [](int, int) { return true; };
+    const auto induction = ComputeInduction({rising, "m"}, {2, 0});
+    const auto finer = ComputeInduction({rising, "m"}, {1.5, 0.3});
+    const auto cut = CutMagnetisation({rising, "m"}, 1);
+    const Vector3 average = CellAveragedField({rising, "m"}, always).value();
+    for (const std::array<bool, 3>& falls :
+         {std::array{true, false, false}, {false, true, false}, {false, false, true}, {true, true, true}}) {
+        const spectlist volumes = Slab(falls);
+        const std::string listing = Concat("falling x ", falls[0], ", y ", falls[1], ", z ", falls[2]);
+        for (int map = 0; const spectre& result : ComputeInduction({volumes, "m"}, {2, 0}))
+            EXPECT_TRUE(AgreeAtTheSameCoordinates(induction[map++], result)) << listing << ", map " << map;
+        for (int map = 0; const spectre& result : ComputeInduction({volumes, "m"}, {1.5, 0.3}))
+            EXPECT_TRUE(AgreeAtTheSameCoordinates(finer[map++], result)) << listing << ", finer map " << map;
+        for (int map = 0; const spectre& result : CutMagnetisation({volumes, "m"}, 1))
+            EXPECT_TRUE(AgreeAtTheSameCoordinates(cut[map++], result)) << listing << ", cut " << map;
+        const Vector3 other = CellAveragedField({volumes, "m"}, always).value();
+        EXPECT_THAT((std::array{other.x, other.y, other.z}),
+                    Pointwise(DoubleNear(1e-12), std::array{average.x, average.y, average.z}))
+            << listing;
+    }
+}
+
 TEST(Magnetisation, ADipoleAveragesToNothingOverItsOwnCell) {
     // With these figures, a probe counted from the cell's edge misses the dipole by a rounding error.
     spectlist volumes = OneCell(3, 0.1, {1, 2, 3});

@@ -249,7 +249,10 @@ TEST(Geometry, AcceptsSpectraWithoutPoints) {
         EXPECT_EQ(SumAll(CutAlongX(empty, 0)) + SumAll(ProjectOnY(empty, 0, 9)), 0);
         EXPECT_TRUE(RadialAverage(empty, 0, 0, 1).empty());
         EXPECT_EQ(MaskSector(empty, 0, 0, 0, 90).nx(), empty.nx());
+        const spectre before = empty;
         FlipX(empty);
+        FlipY(empty);
+        EXPECT_EQ(empty, before);
     }
 }
 
