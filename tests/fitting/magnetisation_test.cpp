@@ -57,7 +57,8 @@ spectlist FlatCells() {
 
 TEST(Magnetisation, EachCellCountsWithItsOwnVolumeOnAnyGrid) {
     // B − 2M/3 at three points of each grid: dx·dy·dz / 4π times the sum of (3(d̂·m)d̂ − m) / r³ over the
-    // 24 cells, summed directly with numpy. The finer grid moves the points, not the dipoles.
+    // 24 cells, summed directly by tests/references/magnetisation.py. The finer grid moves the points, not
+    // the dipoles.
     const std::pair<double, std::array<std::array<double, 3>, 3>> grids[] = {
         {0,
          {{{0.31842877371353917, 0.4310173729868121, -0.08541742446628027},

@@ -47,5 +47,22 @@ def one_layer():
         print(f"one layer at ({px}, {py}): Bx {b[0]!r}, Bz {b[2]!r}")
 
 
+def flat_cells():
+    """4 × 3 × 2 cells of 1 × 1 × 0.5 nm at x = 0.3 + i, y = 0.2 + j, z = −0.25 + 0.5 k, with
+    m = (1 + i, j − 1, 0.5 k + 0.2). The grid of "Induction" with the volume multiplier 2 starts at
+    x = 2 (0.3 − step / 2) and y = 0: B − 2M/3 at its points (0, 0), (4, 2) and (8, 3), on the field's own
+    steps and on steps of 0.5."""
+    i, j, k = np.meshgrid(np.arange(4), np.arange(3), np.arange(2), indexing="ij")
+    cells = np.stack([0.3 + i.ravel(), 0.2 + j.ravel(), -0.25 + 0.5 * k.ravel()], axis=1).astype(float)
+    moments = np.stack([1.0 + i.ravel(), j.ravel() - 1.0, 0.5 * k.ravel() + 0.2], axis=1)
+    volume = 1 * 1 * 0.5
+    for step in (1.0, 0.5):
+        first = 2 * (0.3 - step / 2)
+        for a, b in [(0, 0), (4, 2), (8, 3)]:
+            b_minus = volume / (4 * np.pi) * dipole_sum(cells, moments, np.array([first + a * step, b * step, 0.0]))
+            print(f"flat cells, step {step}, point ({a}, {b}):", ", ".join(repr(float(v)) for v in b_minus))
+
+
 cell_test()
 one_layer()
+flat_cells()

@@ -165,7 +165,8 @@ TEST(RadialAverage, AveragesCountedPointsAndGivesEmptyRingsTheirRadius) {
 }
 
 TEST(RadialAverage, MeasuresRadiiInTheAxesOfANonSquareImage) {
-    // x = 1, 3, 5, 7 and y = 1.2, 0.7, 0.2 around (3.5, 0.4). Expected values worked out with numpy.
+    // x = 1, 3, 5, 7 and y = 1.2, 0.7, 0.2 around (3.5, 0.4). Expected values by
+    // tests/references/geometry.py.
     spectre image(4, 3);
     ForEachPoint(image, [](spectrepoint& point, int i, int j, int) {
         point = {.mon = 1 + 0.5 * i + 0.25 * j,
@@ -181,7 +182,7 @@ TEST(RadialAverage, MeasuresRadiiInTheAxesOfANonSquareImage) {
 }
 
 TEST(RegroupInQ, PlacesTheBeamOffTheDetectorsMiddle) {
-    // A 5 x 3 detector with its beam at the pixel (1, 2); q of every pixel worked out with numpy.
+    // A 5 x 3 detector with its beam at the pixel (1, 2); the bins by tests/references/geometry.py.
     spectre image(5, 3);
     ForEachPoint(image, [](spectrepoint& point, int i, int j, int) {
         point.value = 10.0 * i + j + 1;
