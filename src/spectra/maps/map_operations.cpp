@@ -72,11 +72,17 @@ Box CentredOn(MapPosition centre, const Box& cover, GridSteps step) {
 
 /// A turn by an angle in degrees.
 struct Turn {
-    explicit Turn(double degrees) : quarters(std::remainder(degrees, 90) == 0) {
-        // Exact at whole quarter turns, where the rounding of π would move every point by a little.
+    explicit Turn(double degrees) {
         const double angle = std::remainder(degrees, 360);
-        cosine = angle == 0 ? 1 : std::abs(angle) == 180 ? -1 : quarters ? 0 : std::cos(ToRadians(angle));
-        sine = std::abs(angle) == 90 ? std::copysign(1, angle) : quarters ? 0 : std::sin(ToRadians(angle));
+        quarters = std::remainder(angle, 90) == 0;
+        // Exact at whole quarter turns, where the rounding of π would move every point by a little.
+        if (quarters) {
+            cosine = angle == 0 ? 1 : std::abs(angle) == 180 ? -1 : 0;
+            sine = std::abs(angle) == 90 ? std::copysign(1.0, angle) : 0;
+        } else {
+            cosine = std::cos(ToRadians(angle));
+            sine = std::sin(ToRadians(angle));
+        }
     }
 
     /// The steps that the turn carries the source's onto at a whole number of quarter turns, so that every
@@ -85,9 +91,9 @@ struct Turn {
         return quarters && cosine == 0 ? GridSteps{step.y, step.x} : step;
     }
 
-    bool quarters;  ///< a whole number of them
-    double cosine;
-    double sine;
+    bool quarters = false;  ///< a whole number of them
+    double cosine = 1;
+    double sine = 0;
 };
 
 spectre Resampled(const spectre& map, GridSteps step, const Turn& turn) {
@@ -96,14 +102,18 @@ spectre Resampled(const spectre& map, GridSteps step, const Turn& turn) {
     const GridSteps turnedStep = turn.StepsOfTurned(step);
     const Box cover = CentredOn(centre, BoxAroundTurned(bounds, centre, turn.cosine, turn.sine), turnedStep);
 
-    // After whole quarter turns each point lies on a point of the source, but for rounding, and takes its
-    // value as it stands.
+    // After whole quarter turns a point that lies on a point of the source, but for rounding, takes its value
+    // as it stands.
     const Interpolator2D interpolated(map);
     const Axis xAxis = Axis::X(map);
     const Axis yAxis = Axis::Y(map);
     const auto valueAt = [&](double x, double y) {
         if (!turn.quarters) return interpolated(x, y);
-        return map(RoundToInt(xAxis.IndexAt(x)), RoundToInt(yAxis.IndexAt(y))).value;
+        const double i = xAxis.IndexAt(x);
+        const double j = yAxis.IndexAt(y);
+        const bool onPoint =
+            std::abs(i - std::rint(i)) <= kGridTolerance && std::abs(j - std::rint(j)) <= kGridTolerance;
+        return onPoint ? map(RoundToInt(i), RoundToInt(j)).value : interpolated(x, y);
     };
     const auto sample = [&](spectrepoint& point, int, int, int) {
         const MapPosition source = Turned({point.x, point.y}, centre, turn.cosine, -turn.sine);
