@@ -56,7 +56,7 @@ private:
 double CellStep(const Axis& axis, const char* name) {
     if (axis.size() < 2 || axis.firstStep() == 0)
         throw OperationError(Concat("The field has no cell step along ", name));
-    return axis.firstStep();
+    return std::abs(axis.firstStep());
 }
 
 /// The sides of a cell, from the field's own steps. A field of one layer tells no thickness: its cells are
@@ -67,14 +67,43 @@ Vector3 CellSides(const spectre& cells) {
     return {x, y, cells.nz() > 1 ? CellStep(Axis::Z(cells), "z") : y};
 }
 
-spectre InductionPoints(const spectre& cells, double multiplier, double dx, double dy) {
+/// Where the field's magnetisation is, whichever way its axes run: between its outer cells' centres, bounds
+/// included, and within half a cell of a layer that stands alone along its axis.
+class Extent {
+public:
+    Extent(const spectre& cells, const Vector3& sides)
+        : x_(Span(Axis::X(cells), sides.x)),
+          y_(Span(Axis::Y(cells), sides.y)),
+          z_(Span(Axis::Z(cells), sides.z)) {}
+
+    bool Contains(const Vector3& point) const {
+        return Holds(x_, point.x) && Holds(y_, point.y) && Holds(z_, point.z);
+    }
+    const ValueRange& x() const { return x_; }
+
+private:
+    static bool Holds(const ValueRange& range, double coordinate) {
+        return range.min <= coordinate && coordinate <= range.max;
+    }
+
+    static ValueRange Span(const Axis& axis, double side) {
+        const double reach = axis.size() > 1 ? 0 : side / 2;
+        return {MinOf(axis.first(), axis.last()) - reach, MaxOf(axis.first(), axis.last()) + reach};
+    }
+
+    ValueRange x_, y_, z_;
+};
+
+/// The grid in the plane z = 0, for y ≥ 0, with positive steps from the field's lowest x on.
+spectre InductionPoints(const spectre& cells, const ValueRange& fieldX, double multiplier, double dx,
+                        double dy) {
     if (!(multiplier >= 0)) throw OperationError("The volume multiplier must not be negative");
     const auto pointsFor = [](double steps) { return TruncateToInt(std::rint(steps) + 1); };
     const int nx = pointsFor(cells.nx() * multiplier);
     const int ny = pointsFor(multiplier * cells.ny() / 2);
     RequireRoomForMaps(nx, ny);
     spectre grid(nx, ny);
-    const double firstX = (cells(0).x - dx / 2) * multiplier;
+    const double firstX = (fieldX.min - dx / 2) * multiplier;
     ForEachPoint(grid, [&](spectrepoint& point, int i, int j, int /*k*/) {
         point.x = i * dx + firstX;
         point.y = j * dy;
@@ -115,19 +144,19 @@ std::array<spectre, 7> ComputeInduction(const MagnetisationField& field, const I
                                         const Progress& progress) {
     // A cell's moment is its magnetisation times its own volume, whatever grid the induction is taken on.
     const Vector3 sides = CellSides(field.x);
-    const double prefactor = std::abs(sides.x * sides.y * sides.z) / (4 * kPi);
-    const double dx = options.cellStep != 0 ? options.cellStep : sides.x;
-    const double dy = options.cellStep != 0 ? options.cellStep : sides.y;
-    const spectrepoint& first = field.x.data().front();
-    const spectrepoint& last = field.x.data().back();
+    const double prefactor = sides.x * sides.y * sides.z / (4 * kPi);
+    const double dx = options.cellStep != 0 ? std::abs(options.cellStep) : sides.x;
+    const double dy = options.cellStep != 0 ? std::abs(options.cellStep) : sides.y;
+    const Extent extent(field.x, sides);
     const Interpolator3D mx(field.x), my(field.y), mz(field.z);
     const Dipoles dipoles(field);
 
-    const spectre grid = InductionPoints(field.x, options.volumeMultiplier, dx, dy);
+    const spectre grid = InductionPoints(field.x, extent.x(), options.volumeMultiplier, dx, dy);
     return MapsOn<7>(grid, dipoles.cost(), progress, [&](const spectrepoint& p) {
-        const bool isInside = p.x >= first.x && p.x <= last.x && p.y >= first.y && p.y <= last.y;
-        const Vector3 m = isInside ? Vector3{mx(p.x, p.y, 0), my(p.x, p.y, 0), mz(p.x, p.y, 0)} : Vector3{};
-        const Vector3 b = prefactor * dipoles.FieldAt({p.x, p.y, 0}) + 2.0 / 3 * m;
+        const Vector3 at{p.x, p.y, 0};
+        const Vector3 m =
+            extent.Contains(at) ? Vector3{mx(p.x, p.y, 0), my(p.x, p.y, 0), mz(p.x, p.y, 0)} : Vector3{};
+        const Vector3 b = prefactor * dipoles.FieldAt(at) + 2.0 / 3 * m;
         return std::array{m.x, m.y, m.z, GetNorm(b), b.x, b.y, b.z};
     });
 }
@@ -154,7 +183,7 @@ std::optional<Vector3> CellAveragedField(const MagnetisationField& field,
         });
         if (!goOn(plane, kSteps)) return std::nullopt;
     }
-    return sum / (kSteps * kSteps * kSteps);
+    return sum / (kProbes * kProbes * kProbes);
 }
 
 }  // namespace korvane

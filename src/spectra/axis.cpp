@@ -40,11 +40,11 @@ Axis Axis::Z(const spectre& spectrum) {
     return AxisOf(spectrum, spectrum.nz(), [&](int k) { return spectrum(0, 0, k).z; });
 }
 
-double Axis::IndexAt(double coordinate) const {
-    if (size() < 2) return 0;
+Axis::Place Axis::PlaceOf(double coordinate) const {
+    if (size() < 2) return {0, 0};
     const int cell = CellOf(coordinate);
     const double step = coordinates_[cell + 1] - coordinates_[cell];
-    return step == 0 ? cell : cell + (coordinate - coordinates_[cell]) / step;
+    return {cell, step == 0 ? 0 : (coordinate - coordinates_[cell]) / step};
 }
 
 int Axis::SearchCell(double along) const {

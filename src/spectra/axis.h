@@ -35,8 +35,20 @@ public:
         return found ? guess : SearchCell(along);
     }
 
+    /// Where a coordinate lies: in the cell that CellOf finds, at this share of the cell's own step from its
+    /// first point. The outer cells are extrapolated. An axis of one point has one cell, of no length: the
+    /// share is then 0, as it is in a cell whose two points coincide.
+    struct Place {
+        int cell;
+        double share;
+    };
+    Place PlaceOf(double coordinate) const;
+
     /// The fractional index of a coordinate, which is whole at the points. The outer cells are extrapolated.
-    double IndexAt(double coordinate) const;
+    double IndexAt(double coordinate) const {
+        const Place place = PlaceOf(coordinate);
+        return place.cell + place.share;
+    }
 
     bool operator==(const Axis&) const = default;
 

@@ -5,7 +5,7 @@
 #include "base/parallel.h"
 #include "base/text.h"
 #include "spectra/grid_ranges.h"
-#include "spectra/maps/map_operations.h"
+#include "spectra/interpolation.h"
 
 namespace korvane {
 namespace {
@@ -116,7 +116,8 @@ double SumAll(const spectre& spectrum) {
 }
 
 spectre CircularProfile(const spectre& image, double xc, double yc, double r) {
-    const MapSampler valueAt(image);
+    RequireExtentInXAndY(image);
+    const Interpolator2D valueAt(image);
     spectre profile = CurveFor(image, kDegreesInTurn);
     for (spectrepoint& point : profile.data()) {
         const double angle = ToRadians(point.x);

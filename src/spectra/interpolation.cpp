@@ -1,19 +1,60 @@
 #include "spectra/interpolation.h"
 
+#include "base/error.h"
+#include "base/text.h"
+#include "spectra/new_grids.h"
+
 namespace korvane {
 namespace {
 
+/// Whether the coordinate lies between the ends of the axis, bounds included, whichever way it runs.
 bool Covers(const Axis& axis, double coordinate) {
-    return axis.increasing() && coordinate >= axis.first() && coordinate <= axis.last();
+    return MinOf(axis.first(), axis.last()) <= coordinate && coordinate <= MaxOf(axis.first(), axis.last());
 }
 
-/// Inside the cell (i, j) of the layer k.
-double Bilinear(const spectre& grid, int i, int j, int k, double fx, double fy) {
-    return (1 - fx) * (1 - fy) * grid(i, j, k).value + (1 - fx) * fy * grid(i, j + 1, k).value +
-           fx * (1 - fy) * grid(i + 1, j, k).value + fx * fy * grid(i + 1, j + 1, k).value;
+/// The points of one axis that an interpolation reads, with their weights. A point without weight is left
+/// out: it may hold NaN, or lie beyond an axis of one point.
+struct Neighbours {
+    explicit Neighbours(const Axis::Place& place) {
+        if (place.share != 1) add(place.cell, 1 - place.share);
+        if (place.share != 0) add(place.cell + 1, place.share);
+    }
+
+    void add(int index, double weight) {
+        indices[count] = index;
+        weights[count++] = weight;
+    }
+
+    int indices[2]{};
+    double weights[2]{};
+    int count = 0;
+};
+
+double Linear(const spectre& grid, const Neighbours& x, const Neighbours& y, const Neighbours& z) {
+    double sum = 0;
+    for (int a = 0; a < x.count; ++a) {
+        for (int b = 0; b < y.count; ++b) {
+            for (int c = 0; c < z.count; ++c) {
+                sum += x.weights[a] * y.weights[b] * z.weights[c] *
+                       grid(x.indices[a], y.indices[b], z.indices[c]).value;
+            }
+        }
+    }
+    return sum;
 }
 
 }  // namespace
+
+void RequireExtentInXAndY(const spectre& map) {
+    RequirePoints(map);
+    const auto extends = [](const Axis& axis) {
+        return axis.first() < axis.last() || axis.last() < axis.first();
+    };
+    if (!extends(Axis::X(map)) || !extends(Axis::Y(map))) {
+        throw OperationError(
+            Concat('"', map.name, "\" cannot be interpolated: it does not extend along both x and y"));
+    }
+}
 
 double Interpolator1D::operator()(double x) const {
     if (x_.size() < 2) return curve_.empty() ? 0 : curve_(0).value;
@@ -27,24 +68,14 @@ double Interpolator1D::operator()(double x) const {
 }
 
 double Interpolator2D::operator()(double x, double y) const {
-    if (!Covers(x_, x) || !Covers(y_, y)) return 0;
-    const int i = x_.CellOf(x);
-    const int j = y_.CellOf(y);
-    const double fx = (x - image_(i, j).x) / x_.firstStep();
-    const double fy = (y - image_(i, j).y) / y_.firstStep();
-    return Bilinear(image_, i, j, 0, fx, fy);
+    if (image_.empty() || !Covers(x_, x) || !Covers(y_, y)) return 0;
+    const Neighbours layer(Axis::Place{0, 0});
+    return Linear(image_, Neighbours(x_.PlaceOf(x)), Neighbours(y_.PlaceOf(y)), layer);
 }
 
 double Interpolator3D::operator()(double x, double y, double z) const {
-    if (!x_.increasing() || !y_.increasing() || !z_.increasing()) return 0;
-    const int i = x_.CellOf(x);
-    const int j = y_.CellOf(y);
-    const int k = z_.CellOf(z);
-    const spectrepoint& corner = volume_(i, j, k);
-    const double fx = (x - corner.x) / x_.firstStep();
-    const double fy = (y - corner.y) / y_.firstStep();
-    const double fz = (z - corner.z) / z_.firstStep();
-    return (1 - fz) * Bilinear(volume_, i, j, k, fx, fy) + fz * Bilinear(volume_, i, j, k + 1, fx, fy);
+    if (volume_.empty()) return 0;
+    return Linear(volume_, Neighbours(x_.PlaceOf(x)), Neighbours(y_.PlaceOf(y)), Neighbours(z_.PlaceOf(z)));
 }
 
 }  // namespace korvane

@@ -1,14 +1,15 @@
 // Linear interpolation of a spectrum's values at any coordinates. An empty spectrum gives 0.
 //
-// An interpolator reads the axes once, and then serves any number of points from any number of threads. The
-// spectrum must outlive it and keep its grid.
+// Each axis may run either way, and need not be uniform: each cell is divided by its own step, so the same
+// data give the same values in whatever order they are listed. An interpolator reads the axes once, and then
+// serves any number of points from any number of threads. The spectrum must outlive it and keep its grid.
 #pragma once
 
 #include "spectra/axis.h"
 
 namespace korvane {
 
-/// The x axis may run either way and need not be uniform. Beyond its ends, the end values hold.
+/// Beyond the ends of the axis, the end values hold.
 class Interpolator1D {
 public:
     explicit Interpolator1D(const spectre& curve) : curve_(curve), x_(Axis::X(curve)) {}
@@ -19,7 +20,8 @@ private:
     Axis x_;
 };
 
-/// The grid is taken as uniform. 0 outside it, at a NaN coordinate, and unless both axes increase.
+/// 0 outside the grid and at a NaN coordinate. An axis of one point is a line, which only its own coordinate
+/// lies on: a map of one row gives the values along that row, interpolated along x.
 class Interpolator2D {
 public:
     explicit Interpolator2D(const spectre& image) : image_(image), x_(Axis::X(image)), y_(Axis::Y(image)) {}
@@ -31,7 +33,7 @@ private:
     Axis y_;
 };
 
-/// The grid is taken as uniform, and its outer cells are extrapolated. 0 unless all three axes increase.
+/// The outer cells are extrapolated. Along an axis of one point, a layer, the layer's values hold.
 class Interpolator3D {
 public:
     explicit Interpolator3D(const spectre& volume)
@@ -44,6 +46,10 @@ private:
     Axis y_;
     Axis z_;
 };
+
+/// Throws OperationError unless the map has points and extends along both x and y. A map of one row or
+/// column is refused by the operations that read it all over, on which its line would show only by chance.
+void RequireExtentInXAndY(const spectre& map);
 
 /// For a single point. In a loop, keep an interpolator.
 inline double Interpolate1D(const spectre& curve, double x) {

@@ -1,6 +1,7 @@
 #include "fitting/magnetisation.h"
 
 #include "base/angles.h"
+#include "base/text.h"
 #include "spectra/points.h"
 #include "support/files.h"
 #include "support/spectra.h"
@@ -56,7 +57,8 @@ spectlist FlatCells() {
 
 TEST(Magnetisation, EachCellCountsWithItsOwnVolumeOnAnyGrid) {
     // B − 2M/3 at three points of each grid: dx·dy·dz / 4π times the sum of (3(d̂·m)d̂ − m) / r³ over the
-    // 24 cells, summed directly with numpy. The finer grid moves the points, not the dipoles.
+    // 24 cells, summed directly by tests/references/magnetisation.py. The finer grid moves the points, not
+    // the dipoles.
     const std::pair<double, std::array<std::array<double, 3>, 3>> grids[] = {
         {0,
          {{{0.31842877371353917, 0.4310173729868121, -0.08541742446628027},
@@ -92,13 +94,103 @@ TEST(Magnetisation, EachCellCountsWithItsOwnVolumeOnAnyGrid) {
     ASSERT_EQ(bx(2, 0).x, 3);
     EXPECT_NEAR(bx(2, 0).value, 2 / (4 * kPi) * 2 * 5 / 27.0, 1e-15);
 
-    // A falling axis is no negative volume: with x = 4 − 2i, the grid runs down from 5, and 3 is 1 nm away.
+    // A falling axis is no negative volume, nor does it move the grid: with x = 4 − 2i, the grid still runs
+    // up from −1, and 3 is 1 nm away. It lies in the field, halfway to the magnetised cell: M is 2.5 there.
     for (const char* name : {"mx", "my", "mz"}) {
         for (spectrepoint& cell : layer.Get(name).data()) cell.x = 4 - cell.x;
     }
     const spectre falling = ComputeInduction({layer, "m"}, {1, 0})[4];
-    ASSERT_EQ(falling(1, 0).x, 3);
-    EXPECT_NEAR(falling(1, 0).value, 2 / (4 * kPi) * 2 * 5, 1e-13);
+    ASSERT_EQ(falling(2, 0).x, 3);
+    EXPECT_NEAR(falling(2, 0).value, 2 / (4 * kPi) * 2 * 5 + 2 * 2.5 / 3, 1e-13);
+}
+
+/// 6 × 6 × 1 cells at x = −2.5 … 2.5 and y = −1.25 … 1.25, listed with each axis rising or falling, with
+/// Mx = 100 + 10x + y and Mz = 1.
+spectlist ThinFilm(bool xFalls, bool yFalls) {
+    spectlist volumes("3D");
+    for (const char* name : {"mx", "my", "mz"}) {
+        ForEachPoint(volumes.NewSpectrum(name, 6, 6, 1), [&](spectrepoint& cell, int i, int j, int) {
+            const double x = (xFalls ? 5 - i : i) - 2.5;
+            const double y = ((yFalls ? 5 - j : j) - 2.5) / 2;
+            const double moment[] = {100 + 10 * x + y, 0, 1};
+            cell = {1, x, y, 0, moment[name[1] - 'x']};
+        });
+    }
+    return volumes;
+}
+
+TEST(Magnetisation, AThinFilmHasItsMagnetisationInsideWhicheverWayItIsListed) {
+    // Bx and Bz from a direct dipole sum plus 2M/3 inside, by tests/references/magnetisation.py: across the
+    // film, B almost vanishes inside.
+    struct Probe {
+        int i, j;
+        double x, y, Bx, Bz;
+    };
+    const Probe probes[] = {{6, 0, 0, 0, 137.5040535412998, 0.006543041150831486},
+                            {8, 2, 2, 1, 159.80860606495833, 0.10053526060293994},
+                            {5, 1, -1, 0.5, 124.31965641916003, 0.02261611385186657},
+                            {10, 1, 4, 0.5, 6.638179415118338, -0.03524466455763035}};
+    for (const auto& [xFalls, yFalls] :
+         {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
+        const spectlist volumes = ThinFilm(xFalls, yFalls);
+        const auto [mx, my, mz, b, bx, by, bz] = ComputeInduction({volumes, "m"}, {});
+        const std::string listing = Concat("x falls ", xFalls, ", y falls ", yFalls);
+        ASSERT_EQ(SizesText(b), "13 × 7") << listing;
+        for (const auto& [i, j, x, y, Bx, Bz] : probes) {
+            EXPECT_THAT(bx(i, j), FieldsAre(1, x, y, 0, DoubleNear(Bx, 1e-10))) << listing;
+            EXPECT_NEAR(bz(i, j).value, Bz, 1e-12) << listing << " at " << x << ", " << y;
+        }
+        // Inside, the maps of M take the layer's values; outside, 0.
+        int inside = 0;
+        for (const spectrepoint& point : mx.data()) {
+            const bool within = std::abs(point.x) <= 2.5 && point.y <= 1.25;
+            inside += within;
+            EXPECT_NEAR(point.value, within ? 100 + 10 * point.x + point.y : 0, 1e-12) << listing;
+        }
+        EXPECT_EQ(inside, 5 * 3);
+    }
+}
+
+/// 5 × 5 × 3 cells of 1 × 0.5 × 0.4 nm, listed with the axes that `falls` names running down, magnetised
+/// differently in each cell.
+spectlist Slab(const std::array<bool, 3>& falls) {
+    spectlist volumes("3D");
+    for (const char* name : {"mx", "my", "mz"}) {
+        ForEachPoint(volumes.NewSpectrum(name, 5, 5, 3), [&](spectrepoint& cell, int i, int j, int k) {
+            const double x = -2 + (falls[0] ? 4 - i : i);
+            const double y = 0.5 * (falls[1] ? 4 - j : j) - 1;
+            const double z = 0.4 * (falls[2] ? 2 - k : k);
+            const double moment[] = {1 + x * x, y - z, 0.5 + x * y};
+            cell = {1, x, y, z, moment[name[1] - 'x']};
+        });
+    }
+    return volumes;
+}
+
+TEST(Magnetisation, TheSameFieldListedEitherWayGivesTheSameMapsAndFigures) {
+    // The cut takes a layer by its number, and the test the central cell by its indices: the middle of each
+    // axis is the same cell whichever way the axis runs.
+    const spectlist rising = Slab({});
+    const auto always = [](int, int) { return true; };
+    const auto induction = ComputeInduction({rising, "m"}, {2, 0});
+    const auto finer = ComputeInduction({rising, "m"}, {1.5, 0.3});
+    const auto cut = CutMagnetisation({rising, "m"}, 1);
+    const Vector3 average = CellAveragedField({rising, "m"}, always).value();
+    for (const std::array<bool, 3>& falls :
+         {std::array{true, false, false}, {false, true, false}, {false, false, true}, {true, true, true}}) {
+        const spectlist volumes = Slab(falls);
+        const std::string listing = Concat("falling x ", falls[0], ", y ", falls[1], ", z ", falls[2]);
+        for (int map = 0; const spectre& result : ComputeInduction({volumes, "m"}, {2, 0}))
+            EXPECT_TRUE(AgreeAtTheSameCoordinates(induction[map++], result)) << listing << ", map " << map;
+        for (int map = 0; const spectre& result : ComputeInduction({volumes, "m"}, {1.5, 0.3}))
+            EXPECT_TRUE(AgreeAtTheSameCoordinates(finer[map++], result)) << listing << ", finer map " << map;
+        for (int map = 0; const spectre& result : CutMagnetisation({volumes, "m"}, 1))
+            EXPECT_TRUE(AgreeAtTheSameCoordinates(cut[map++], result)) << listing << ", cut " << map;
+        const Vector3 other = CellAveragedField({volumes, "m"}, always).value();
+        EXPECT_THAT((std::array{other.x, other.y, other.z}),
+                    Pointwise(DoubleNear(1e-12), std::array{average.x, average.y, average.z}))
+            << listing;
+    }
 }
 
 TEST(Magnetisation, ADipoleAveragesToNothingOverItsOwnCell) {
@@ -114,12 +206,12 @@ TEST(Magnetisation, TheCellTestSeesAFarDipoleAsAPointAndOutlivesItsField) {
     volumes.Get("mz")(10, 10, 0).value = 1000;
     const auto field =
         CellAveragedField({volumes, "m"}, [&](int, int) { return volumes.DeleteByName("mz"), true; });
-    EXPECT_NEAR(field.value().z, 2 * 9261 / 8000.0, 1e-4);
+    EXPECT_NEAR(field.value().z, 2, 1e-4);
 }
 
 TEST(Magnetisation, TheCellTestSpansTheCellAlongEachAxis) {
     // 21³ cells of 1 × 1 × 0.5 nm with one moment of 1000 along z, 5 nm under the central cell. The figure is
-    // the sum over 21³ probes that span the cell, divided by 20³, computed with numpy.
+    // the mean over the 21³ probes that span the cell, by tests/references/magnetisation.py.
     spectlist volumes("3D");
     for (const char* name : {"mx", "my", "mz"}) {
         ForEachPoint(volumes.NewSpectrum(name, 21, 21, 21), [](spectrepoint& cell, int i, int j, int k) {
@@ -128,7 +220,7 @@ TEST(Magnetisation, TheCellTestSpansTheCellAlongEachAxis) {
     }
     volumes.Get("mz")(10, 10, 0).value = 1000;
     const auto field = CellAveragedField({volumes, "m"}, [](int, int) { return true; });
-    EXPECT_NEAR(field.value().z, 18.21904315642122, 1e-10);
+    EXPECT_NEAR(field.value().z, 15.73829448778423, 1e-10);
 }
 
 TEST(Magnetisation, IsCutAtTheNearestEvenLayerOrRefused) {

@@ -178,10 +178,20 @@ TEST(Fresnel, CurvesAverageOverTheBeamAndTheSpotIsAsHighAsTheReflectivity) {
     EXPECT_THAT(R(2).value, Close(0.2648834875656109));
     EXPECT_THAT(T(2).value, Close(2.0638369940039074));
 
-    const double specular = 4 * kPi * std::sin(ToRadians(0.5));
-    const spectre spot = PlotSpecularMap({}, {3, specular}, {.thetaIn = 0.5}, 2 * specular, specular);
-    EXPECT_THAT(spot(1, 3).value, Close(1));
-    EXPECT_THAT(spot(2, 2).value, Close(std::exp(-0.5 - 2)));
+    // The spot lies in the mirror direction kf = ki − 2(ki·n)n, with the beam along z and the surface's
+    // normal n = (cos θ, 0, −sin θ): x is kf's component across the beam, as on the DWBA maps. At 5° and 1 nm
+    // that is 0.4 % short of 4π sin θ / λ.
+    const double theta = ToRadians(5);
+    const Vector3 ki{0, 0, WaveNumber(1)};
+    const Vector3 normal{std::cos(theta), 0, -std::sin(theta)};
+    const Vector3 kf = ki - 2 * GetDotProduct(ki, normal) * normal;
+    const double dq = kf.x / 2;
+    const spectre spot = PlotSpecularMap({}, {3, dq}, {.thetaIn = 5}, 2 * dq, dq);
+    const double height = ComputeFresnelRT(theta, 1, 5.75e-4).R;
+    EXPECT_THAT(spot(2, 3).value, Close(height));
+    EXPECT_THAT(spot(1, 3).value, Close(height * std::exp(-0.5)));
+    EXPECT_THAT(spot(2, 2).value, Close(height * std::exp(-2)));
+    EXPECT_THAT(spot(1, 2).value, Close(height * std::exp(-0.5 - 2)));
 }
 
 /// The maps of both DWBA commands at one point: buried, Ti·Tf, surface, its four terms.

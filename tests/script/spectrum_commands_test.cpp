@@ -81,7 +81,7 @@ TEST_F(Commands, CurvesFromCurvesAndImages) {
         {"resize1D[A,-0.1,0.5", {-0.1, 0, 0.1, 0.2, 0.3, 0.4, 0.5}, {0, 1, 2, 4, 8, 16, 0}},
         {"resize1D[A,0.3,0.5", {0.3, 0.4, 0.5}, {8, 16, 0}},
         {"extract1D[A,0.3,0.5", {0.3, 0.4}, {8, 16}},
-        {"resample1D[A,0.16", {0, 0.16, 0.32}, {1.6, 0.4 + 3 + 1.6, 4.8 + 8}},
+        {"resample1D[A,0.16", {0, 0.16, 0.32, 0.48}, {1 + 0.6, 1.4 + 3.6, 0.4 + 8 + 8, 8}},
         {"Resample[A,0.15", {0, 0.15, 0.3, 0.45}, {1, 3, 8, 16}},
         {"Raboutage[A,B,0.2", {0, 0.1, 0.2, 0.3, 0.4, 0.5}, {1, 2, 4, 20, 30, 40}},
         {"Raboutage[A,B,9", {0, 0.1, 0.2, 0.3, 0.4}, {1, 2, 4, 8, 16}},
@@ -137,34 +137,103 @@ TEST_F(Commands, ExtractingACurveKeepsItsOwnPointsInTheRange) {
     EXPECT_EQ(curves.Get("R").nx(), 1);
 }
 
-TEST_F(Commands, RebinningPutsEveryPointInABin) {
-    // 1, 2, 4 ... 512 at x = 0 ... 9. Worked by hand: a bin whose edges lie on points holds twice the value
-    // at its middle; one whose edges lie halfway between points holds their sum, the last up to the half step
-    // beyond the curve's end.
+TEST_F(Commands, ResizingKeepsEachPointAtItsOwnX) {
+    // x = 0.1 i and the value 10 + i, for i = 0 ... 10; F lists the same points the other way. The new range
+    // starts off the grid: the points stay on it, each source point with its own x and value.
+    Numbers x, values;
+    for (int i = 0; i <= 10; ++i) {
+        x.push_back(0.1 * i);
+        values.push_back(10 + i);
+    }
+    curves.Store("A", Curve(values, x));
+    curves.Store("F", Curve({values.rbegin(), values.rend()}, {x.rbegin(), x.rend()}));
+    Numbers movedX = {-0.2, -0.1};
+    movedX.insert(movedX.end(), x.begin(), x.end());
+    movedX.insert(movedX.end(), {1.1, 1.2});
+    Numbers movedValues = {0, 0};
+    movedValues.insert(movedValues.end(), values.begin(), values.end());
+    movedValues.insert(movedValues.end(), {0, 0});
+    for (const char* bounds : {"-0.25,1.25", "1.25,-0.25"}) {
+        Do(Concat("resize1D[A,", bounds, ",\"R\"]\nresize1D[F,", bounds, ",\"S\"]"));
+        EXPECT_THAT(XOf(curves.Get("R")), Near(movedX)) << bounds;
+        EXPECT_EQ(ValuesOf(curves.Get("R")), movedValues) << bounds;
+        for (int i = 0; i <= 10; ++i) EXPECT_EQ(curves.Get("R")(i + 2).x, x[i]) << bounds;
+        EXPECT_THAT(XOf(curves.Get("S")), Near({movedX.rbegin(), movedX.rend()})) << bounds;
+        EXPECT_EQ(ValuesOf(curves.Get("S")), Numbers(movedValues.rbegin(), movedValues.rend())) << bounds;
+    }
+}
+
+TEST_F(Commands, RebinningSharesEachPointBetweenTheBinsThatItsCellOverlaps) {
+    // 1, 2, 4 ... 512 at x = 0 ... 9, worked by hand: each point stands for the cell of one step around it.
+    // At step 2, a bin holds one cell and half of each neighbour, the last only half of the cell of x = 9; at
+    // step 0.5, a cell spreads over three bins as a quarter, a half and a quarter.
     Numbers doubling;
     for (int i = 0; i < 10; ++i) doubling.push_back(std::exp2(i));
     curves.Store("A", Curve(doubling));
     Numbers halfSteps;
     Numbers halves;
-    for (int i = 0; i < 19; ++i) {
+    for (int i = -1; i < 20; ++i) {
         halfSteps.push_back(0.5 * i);
-        halves.push_back(0.5 * doubling[(i + 1) / 2]);
+        halves.push_back(i % 2 == 0
+                             ? 0.5 * doubling[i / 2]
+                             : 0.25 * ((i > 0 ? doubling[i / 2] : 0) + (i < 19 ? doubling[(i + 1) / 2] : 0)));
     }
+    // Values without a pattern at x = 0.2 + 0.1 k, rebinned by tests/references/rebinning.py.
+    curves.Store("U", Curve({3, -1, 4, 1, -5, 9, 2, 6, -5, 3, 5},
+                            {0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.0, 1.1, 1.2}));
     const struct {
-        const char* step;
+        const char* call;
         Numbers x;
         Numbers values;
     } cases[] = {
-        {"1", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, doubling},
-        {"2", {0, 2, 4, 6, 8}, {2, 8, 32, 128, 512}},
-        {"0.5", halfSteps, halves},
-        {"3", {0, 3, 6, 9}, {1.5 + 1.5 + 1, 4 + 8 + 16, 32 + 64 + 128, 256 + 512}},
+        {"A,1", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, doubling},
+        {"A,2", {0, 2, 4, 6, 8, 10}, {2, 9, 36, 144, 576, 256}},
+        {"A,0.5", halfSteps, halves},
+        {"A,3", {0, 3, 6, 9}, {1 + 2, 4 + 8 + 16, 32 + 64 + 128, 256 + 512}},
+        {"U,0.25",
+         {0.2, 0.45, 0.7, 0.95, 1.2},
+         {2.2499999999999996, 3.5000000000000036, 6.749999999999998, 2.250000000000001, 7.25000000000001}},
+        {"U,0.3", {0.2, 0.5, 0.8, 1.1}, {2.0, 9.992007221626409e-15, 16.999999999999986, 3.0000000000000115}},
     };
-    for (const auto& [step, x, values] : cases) {
-        Do(Concat("resample1D[A,", step, ",\"R\"]"));
-        EXPECT_EQ(XOf(curves.Get("R")), x) << step;
-        EXPECT_EQ(ValuesOf(curves.Get("R")), values) << step;
+    for (const auto& [call, x, values] : cases) {
+        Do(Concat("resample1D[", call, ",\"R\"]"));
+        EXPECT_THAT(XOf(curves.Get("R")), Near(x)) << call;
+        EXPECT_THAT(ValuesOf(curves.Get("R")), Near(values)) << call;
     }
+}
+
+TEST_F(Commands, RebinningKeepsACurvesCountsAndTheirCentre) {
+    const auto peak = [](int size, double step, int at) {
+        Numbers x, values(size);
+        for (int i = 0; i < size; ++i) x.push_back(i * step);
+        values[at] = 100;
+        return Curve(values, x);
+    };
+    curves.Store("P5", peak(10, 1, 5));
+    curves.Store("P4", peak(10, 1, 4));
+    curves.Store("Pfine", peak(10, 0.1, 5));
+    curves.Store("ones", Curve(Numbers(100, 1)));
+    const struct {
+        const char* call;
+        double total;
+        double centre;
+    } cases[] = {
+        {"P5,2", 100, 5},        {"P4,2", 100, 4},       {"P5,0.5", 100, 5},    {"P5,0.25", 100, 5},
+        {"Pfine,0.2", 100, 0.5}, {"ones,10", 100, 49.5}, {"ones,4", 100, 49.5}, {"ones,0.3", 100, 49.5},
+    };
+    for (const auto& [call, total, centre] : cases) {
+        Do(Concat("resample1D[", call, ",\"R\"]"));
+        double sum = 0, moment = 0;
+        for (const spectrepoint& bin : curves.Get("R").data()) {
+            sum += bin.value;
+            moment += bin.x * bin.value;
+        }
+        EXPECT_NEAR(sum, total, 1e-9) << call;
+        EXPECT_NEAR(moment / sum, centre, 1e-9) << call;
+    }
+    // A peak between two bins of step 2 falls half in each.
+    Do("resample1D[P5,2,\"R\"]");
+    EXPECT_THAT(ValuesOf(curves.Get("R")), Near({0, 0, 50, 50, 0, 0}));
 }
 
 TEST_F(Commands, SplicingTakesThePointsOfBBeyondTheSplice) {

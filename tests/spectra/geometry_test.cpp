@@ -70,7 +70,6 @@ TEST(Interpolation, ImagesAreZeroOutsideAndVolumesExtrapolate) {
     EXPECT_EQ(Interpolate2D(image, 5, 1.5), 23);
     EXPECT_EQ(Interpolate2D(image, 5.001, 1), 0);
     EXPECT_EQ(Interpolate2D(image, 3, NAN), 0);
-    EXPECT_EQ(Interpolate2D(Ramp(3, 1), 3, 0), 0);
 
     spectre volume(3, 3, 3);
     ForEachPoint(volume, [](spectrepoint& point, int i, int j, int k) { point.value = i * j * k + i * i; });
@@ -78,13 +77,30 @@ TEST(Interpolation, ImagesAreZeroOutsideAndVolumesExtrapolate) {
     EXPECT_DOUBLE_EQ(Interpolate3D(volume, 3, -1, 4), -12 + 7);
 }
 
-TEST(Interpolation, ImagesDivideByTheFirstStepOfEachAxis) {
-    // x = 0, 1, 3 and y = 0, 2: the cell is found on the true axis, the fraction with the first step.
+TEST(Interpolation, AnAxisOfOnePointIsALineOrALayer) {
+    // A map of one row has its values on that row only; a volume of one layer has them at any z.
+    const spectre row = Ramp(3, 1);
+    EXPECT_EQ(Interpolate2D(row, 3, 0), 10);
+    EXPECT_DOUBLE_EQ(Interpolate2D(row, 4, 0), 15);
+    EXPECT_EQ(Interpolate2D(row, 4, 0.001), 0);
+    EXPECT_EQ(Interpolate2D(Ramp(1, 1), 1, 0), 0 + 0);
+    EXPECT_EQ(Interpolate2D(Ramp(1, 3), 1, 0.75), 1.5);
+
+    spectre layer(3, 2, 1);
+    ForEachPoint(layer, [](spectrepoint& point, int i, int j, int) {
+        point = {.mon = 1, .x = 1.0 * i, .y = 1.0 * j, .z = 7, .value = 10.0 * i + j};
+    });
+    for (const double z : {7.0, 0.0, -30.0}) EXPECT_DOUBLE_EQ(Interpolate3D(layer, 1.5, 0.25, z), 15.25) << z;
+}
+
+TEST(Interpolation, ImagesDivideEachCellByItsOwnStep) {
+    // x = 0, 1, 3 and y = 0, 2: the point (3, 2) is a point of the grid, and the middle of a cell is the mean
+    // of its corners, whatever the cell's width.
     spectre image(3, 2);
     ForEachPoint(image, [](spectrepoint& point, int i, int j, int) {
         point = {.mon = 1, .x = i * (i + 1) / 2.0, .y = 2.0 * j, .z = 0, .value = 10.0 * i + 4 * j};
     });
-    for (const auto& [x, y, value] : {std::tuple{0.5, 1.0, 7.0}, {2, 1, 22}, {3, 2, 34}, {3.01, 2, 0}})
+    for (const auto& [x, y, value] : {std::tuple{0.5, 1.0, 7.0}, {2, 1, 17}, {3, 2, 24}, {3.01, 2, 0}})
         EXPECT_DOUBLE_EQ(Interpolate2D(image, x, y), value) << x << ", " << y;
 }
 
@@ -149,7 +165,8 @@ TEST(RadialAverage, AveragesCountedPointsAndGivesEmptyRingsTheirRadius) {
 }
 
 TEST(RadialAverage, MeasuresRadiiInTheAxesOfANonSquareImage) {
-    // x = 1, 3, 5, 7 and y = 1.2, 0.7, 0.2 around (3.5, 0.4). Expected values worked out with numpy.
+    // x = 1, 3, 5, 7 and y = 1.2, 0.7, 0.2 around (3.5, 0.4). Expected values by
+    // tests/references/geometry.py.
     spectre image(4, 3);
     ForEachPoint(image, [](spectrepoint& point, int i, int j, int) {
         point = {.mon = 1 + 0.5 * i + 0.25 * j,
@@ -165,7 +182,7 @@ TEST(RadialAverage, MeasuresRadiiInTheAxesOfANonSquareImage) {
 }
 
 TEST(RegroupInQ, PlacesTheBeamOffTheDetectorsMiddle) {
-    // A 5 x 3 detector with its beam at the pixel (1, 2); q of every pixel worked out with numpy.
+    // A 5 x 3 detector with its beam at the pixel (1, 2); the bins by tests/references/geometry.py.
     spectre image(5, 3);
     ForEachPoint(image, [](spectrepoint& point, int i, int j, int) {
         point.value = 10.0 * i + j + 1;
@@ -236,7 +253,10 @@ TEST(Geometry, AcceptsSpectraWithoutPoints) {
         EXPECT_THROW(ProjectOnY(empty, 0, 9), OperationError);
         EXPECT_THROW(RadialAverage(empty, 0, 0, 1), OperationError);
         EXPECT_EQ(MaskSector(empty, 0, 0, 0, 90).nx(), empty.nx());
+        const spectre before = empty;
         FlipX(empty);
+        FlipY(empty);
+        EXPECT_EQ(empty, before);
     }
 }
 

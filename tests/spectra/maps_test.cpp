@@ -1,3 +1,5 @@
+#include "base/text.h"
+#include "spectra/cuts.h"
 #include "spectra/maps/cursor_cuts.h"
 #include "spectra/maps/grid_planes.h"
 #include "spectra/maps/map_operations.h"
@@ -62,29 +64,52 @@ TEST(Rotation, TurnsXTowardYAndLeavesUncoveredPointsAtZero) {
 
 TEST(Rotation, AQuarterTurnMovesEveryPointOntoAPointOfTheSource) {
     // numpy's rot90(m, k) turns the first axis toward the second: rot90(m)[a, b] = m[b, ny − 1 − a], and so
-    // on. The turned image keeps the source's middle, whether its sizes are even or odd.
-    const std::array<int, 3> cases[] = {{40, 30, 1}, {40, 40, 1}, {41, 31, 1},  {40, 31, 1}, {128, 128, 1},
-                                        {40, 30, 2}, {40, 31, 3}, {40, 31, -1}, {40, 31, 5}};
-    for (const auto& [nx, ny, quarters] : cases) {
-        const spectre map = Image(nx, ny, [](int i, int j) { return 1000 * i + j; });
+    // on. The turned image keeps the source's middle, whether its sizes are even or odd, and takes the steps
+    // that the turn carries the source's onto.
+    const struct {
+        int nx, ny, quarters;
+        double xStep = 1, yStep = 1;
+    } cases[] = {{40, 30, 1},          {40, 40, 1},        {41, 31, 1},     {40, 31, 1},
+                 {128, 128, 1},        {40, 30, 2},        {40, 31, 3},     {40, 31, -1},
+                 {40, 31, 5},          {6, 4, 1, 1, 2},    {6, 4, 2, 1, 2}, {7, 4, 3, 0.5, 1.5},
+                 {7, 5, -1, 0.3, 0.7}, {7, 5, 4, 0.3, 0.7}};
+    for (const auto& [nx, ny, quarters, xStep, yStep] : cases) {
+        spectre map = Image(nx, ny, [](int i, int j) { return 1000 * i + j; });
+        for (spectrepoint& point : map.data()) {
+            point.x *= xStep;
+            point.y *= yStep;
+        }
         const spectre turned = Rotated(map, 90 * quarters);
         const int turn = (quarters % 4 + 4) % 4;
         const bool across = turn % 2 != 0;
-        ASSERT_EQ(SizesText(turned), across ? SizesText(ny, nx, 1) : SizesText(nx, ny, 1));
-        const double middleX = (nx - 1) / 2.0, middleY = (ny - 1) / 2.0;
+        const std::string name = Concat(nx, " × ", ny, " by ", quarters, " with steps ", xStep, ", ", yStep);
+        ASSERT_EQ(SizesText(turned), across ? SizesText(ny, nx, 1) : SizesText(nx, ny, 1)) << name;
+        EXPECT_EQ(SumAll(turned), SumAll(map)) << name;
+        const double middleX = (nx - 1) * xStep / 2, middleY = (ny - 1) * yStep / 2;
         for (int a = 0; a < turned.nx(); ++a) {
             for (int b = 0; b < turned.ny(); ++b) {
                 const auto [i, j] = turn == 2   ? std::pair{nx - 1 - a, ny - 1 - b}
                                     : turn == 1 ? std::pair{b, ny - 1 - a}
-                                                : std::pair{nx - 1 - b, a};
-                const double sine = turn == 1 ? 1 : turn == 2 ? 0 : -1;
-                const double cosine = turn == 2 ? -1 : 0;
+                                    : turn == 3 ? std::pair{nx - 1 - b, a}
+                                                : std::pair{a, b};
+                const double sine = turn == 1 ? 1 : turn == 3 ? -1 : 0;
+                const double cosine = turn == 2 ? -1 : turn == 0 ? 1 : 0;
                 const spectrepoint& point = turned(a, b);
-                ASSERT_EQ(point.value, map(i, j).value) << nx << " × " << ny << " at " << a << ", " << b;
-                ASSERT_NEAR(point.x, middleX + cosine * (i - middleX) - sine * (j - middleY), 1e-12);
-                ASSERT_NEAR(point.y, middleY + sine * (i - middleX) + cosine * (j - middleY), 1e-12);
+                ASSERT_EQ(point.value, map(i, j).value) << name << " at " << a << ", " << b;
+                const double x = i * xStep - middleX, y = j * yStep - middleY;
+                ASSERT_NEAR(point.x, middleX + cosine * x - sine * y, 1e-12) << name;
+                ASSERT_NEAR(point.y, middleY + sine * x + cosine * y, 1e-12) << name;
             }
         }
+    }
+}
+
+TEST(Rotation, AnAngleAndTheSameAngleTurnsOfAFullTurnLaterAgree) {
+    const spectre map = Image(9, 7, [](int i, int j) { return i * i + 3 * j; });
+    for (const double degrees : {30.0, -75.0, 100.0}) {
+        const spectre turned = Rotated(map, degrees);
+        for (const double turns : {1.0, -3.0, 1000.0})
+            EXPECT_EQ(Rotated(map, degrees + 360 * turns), turned) << degrees << " and " << turns << " turns";
     }
 }
 

@@ -1,6 +1,49 @@
 #include "support/spectra.h"
 
+#include <algorithm>
+
 namespace korvane {
+namespace {
+
+struct Sample {
+    double x, y, z, value, mon;
+    auto operator<=>(const Sample&) const = default;
+};
+
+std::vector<Sample> ByCoordinates(const spectre& spectrum) {
+    std::vector<Sample> samples;
+    for (const spectrepoint& point : spectrum.data())
+        samples.push_back({point.x, point.y, point.z, point.value, point.mon});
+    std::ranges::sort(samples);
+    return samples;
+}
+
+bool Near(double expected, double actual) {
+    return (std::isnan(expected) && std::isnan(actual)) ||
+           std::abs(expected - actual) <= 1e-9 * std::max(1.0, std::abs(expected));
+}
+
+}  // namespace
+
+testing::AssertionResult AgreeAtTheSameCoordinates(const spectre& expected, const spectre& actual) {
+    const std::vector<Sample> a = ByCoordinates(expected);
+    const std::vector<Sample> b = ByCoordinates(actual);
+    if (a.size() != b.size() || expected.nz() != actual.nz()) {
+        return testing::AssertionFailure() << SizesText(expected) << " against " << SizesText(actual);
+    }
+    for (std::size_t n = 0; n < a.size(); ++n) {
+        const Sample& p = a[n];
+        const Sample& q = b[n];
+        if (!Near(p.x, q.x) || !Near(p.y, q.y) || !Near(p.z, q.z) || !Near(p.value, q.value) ||
+            !Near(p.mon, q.mon)) {
+            return testing::AssertionFailure()
+                   << "at (" << p.x << ", " << p.y << ", " << p.z << "): " << p.value << " mon " << p.mon
+                   << " against (" << q.x << ", " << q.y << ", " << q.z << "): " << q.value << " mon "
+                   << q.mon;
+        }
+    }
+    return testing::AssertionSuccess();
+}
 
 spectre Curve(const std::vector<double>& values, const std::vector<double>& x) {
     spectre curve(static_cast<int>(values.size()));

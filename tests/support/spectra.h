@@ -1,6 +1,8 @@
 // Spectra for tests, and a workspace whose user only takes notes.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <ostream>
 
@@ -30,6 +32,10 @@ std::vector<double> FieldOf(const spectre& spectrum, double spectrepoint::*field
 inline std::vector<double> ValuesOf(const spectre& spectrum) {
     return FieldOf(spectrum, &spectrepoint::value);
 }
+
+/// Whether two spectra hold the same points, in any order: the same coordinates, values and mons, but for
+/// rounding.
+testing::AssertionResult AgreeAtTheSameCoordinates(const spectre& expected, const spectre& actual);
 
 void PrintTo(const spectrepoint& point, std::ostream* out);
 void PrintTo(const spectre& spectrum, std::ostream* out);

@@ -76,7 +76,9 @@ spectre PlotSpecularMap(const ScatteringModel& model, const QGrid& grid, const G
     const double theta = ToRadians(incidence.thetaIn);
     const double wavelength = model.values[kWavelength];
     const double R = ComputeFresnelRT(theta, wavelength, incidence.Nb()).R;
-    const double specular = 2 * WaveNumber(wavelength) * std::sin(theta);
+    // x is kf's component across the beam, as on the DWBA maps: the mirror direction kf = ki − 2(ki·n)n,
+    // with n the surface's normal, has x = k sin 2θ.
+    const double specular = WaveNumber(wavelength) * std::sin(2 * theta);
     return MapOn(grid.HalfMap(), kFresnelCost, progress, [&](const spectrepoint& q) {
         return Gaussian(q.x - specular, dQx) * Gaussian(q.y, dQy) * R;
     });

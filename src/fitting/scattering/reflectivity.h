@@ -55,7 +55,8 @@ using FresnelRoutine = FresnelIntensities (*)(double theta, double wavelength, d
 std::array<spectre, 2> PlotRandT(const ScatteringModel& model, const QGrid& grid, double Nb,
                                  FresnelRoutine fresnel);
 
-/// The specular spot: a Gaussian of those full widths whose height is the reflectivity.
+/// The specular spot: a Gaussian of those full widths whose height is the reflectivity, centred on the mirror
+/// direction at x = k sin 2θ, y = 0, where x and y are kf's components across the beam as on the DWBA maps.
 spectre PlotSpecularMap(const ScatteringModel& model, const QGrid& grid, const GrazingIncidence& incidence,
                         double dQx, double dQy, const Progress& progress = {});
 

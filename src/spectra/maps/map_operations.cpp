@@ -4,6 +4,7 @@
 #include "base/error.h"
 #include "base/text.h"
 #include "spectra/grid_ranges.h"
+#include "spectra/interpolation.h"
 #include "spectra/new_grids.h"
 
 namespace korvane {
@@ -69,67 +70,65 @@ Box CentredOn(MapPosition centre, const Box& cover, GridSteps step) {
     return {{centre.x - x, centre.y - y}, {centre.x + x, centre.y + y}};
 }
 
-/// Exact at whole quarter turns, where the rounding of π would move every point by a little.
-std::pair<double, double> CosineAndSine(double degrees) {
-    const double angle = std::remainder(degrees, 360);
-    if (angle == 0) return {1, 0};
-    if (angle == 90) return {0, 1};
-    if (angle == -90) return {0, -1};
-    if (std::abs(angle) == 180) return {-1, 0};
-    return {std::cos(ToRadians(degrees)), std::sin(ToRadians(degrees))};
-}
-
-bool BothAxesIncrease(const spectre& map) {
-    return Axis::X(map).increasing() && Axis::Y(map).increasing();
-}
-
-/// A copy in the order that the 2D interpolation reads, unless the map is in that order already.
-std::optional<spectre> SortedUnlessIncreasing(const spectre& map) {
-    RequirePoints(map);
-    if (BothAxesIncrease(map)) return std::nullopt;
-    spectre sorted = WithIncreasingAxes(map);
-    if (!BothAxesIncrease(sorted)) {
-        throw OperationError(
-            Concat('"', map.name, "\" cannot be interpolated: it does not extend along both x and y"));
+/// A turn by an angle in degrees.
+struct Turn {
+    explicit Turn(double degrees) {
+        const double angle = std::remainder(degrees, 360);
+        quarters = std::remainder(angle, 90) == 0;
+        // Exact at whole quarter turns, where the rounding of π would move every point by a little.
+        if (quarters) {
+            cosine = angle == 0 ? 1 : std::abs(angle) == 180 ? -1 : 0;
+            sine = std::abs(angle) == 90 ? std::copysign(1.0, angle) : 0;
+        } else {
+            cosine = std::cos(ToRadians(angle));
+            sine = std::sin(ToRadians(angle));
+        }
     }
-    return sorted;
-}
 
-/// `map` has increasing axes.
-spectre Resampled(const spectre& map, GridSteps step, double cosine, double sine) {
+    /// The steps that the turn carries the source's onto at a whole number of quarter turns, so that every
+    /// point lands on a point; the source's own at any other angle.
+    GridSteps StepsOfTurned(GridSteps step) const {
+        return quarters && cosine == 0 ? GridSteps{step.y, step.x} : step;
+    }
+
+    bool quarters = false;  ///< a whole number of them
+    double cosine = 1;
+    double sine = 0;
+};
+
+spectre Resampled(const spectre& map, GridSteps step, const Turn& turn) {
     const Box bounds = BoundsOf(map);
     const MapPosition centre = MiddleOf(bounds);
-    const Box cover = CentredOn(centre, BoxAroundTurned(bounds, centre, cosine, sine), step);
+    const GridSteps turnedStep = turn.StepsOfTurned(step);
+    const Box cover = CentredOn(centre, BoxAroundTurned(bounds, centre, turn.cosine, turn.sine), turnedStep);
 
-    const Interpolator2D valueAt(map);
+    // After whole quarter turns a point that lies on a point of the source, but for rounding, takes its value
+    // as it stands.
+    const Interpolator2D interpolated(map);
+    const Axis xAxis = Axis::X(map);
+    const Axis yAxis = Axis::Y(map);
+    const auto valueAt = [&](double x, double y) {
+        if (!turn.quarters) return interpolated(x, y);
+        const double i = xAxis.IndexAt(x);
+        const double j = yAxis.IndexAt(y);
+        const bool onPoint =
+            std::abs(i - std::rint(i)) <= kGridTolerance && std::abs(j - std::rint(j)) <= kGridTolerance;
+        return onPoint ? map(RoundToInt(i), RoundToInt(j)).value : interpolated(x, y);
+    };
     const auto sample = [&](spectrepoint& point, int, int, int) {
-        const MapPosition source = Turned({point.x, point.y}, centre, cosine, -sine);
+        const MapPosition source = Turned({point.x, point.y}, centre, turn.cosine, -turn.sine);
         const double x = std::clamp(source.x, bounds.xmin, bounds.xmax);
         const double y = std::clamp(source.y, bounds.ymin, bounds.ymax);
         const bool covered = std::abs(x - source.x) <= kGridTolerance * step.x &&
                              std::abs(y - source.y) <= kGridTolerance * step.y;
         if (covered) point.value = valueAt(x, y);
     };
-    spectre rotated = GridOver(cover, step, map);
+    spectre rotated = GridOver(cover, turnedStep, map);
     ForEachPoint(rotated, sample, kInterpolationCost);
     return rotated;
 }
 
 }  // namespace
-
-spectre WithIncreasingAxes(const spectre& map) {
-    const bool reverseX = !Axis::X(map).increasing();
-    const bool reverseY = !Axis::Y(map).increasing();
-    spectre sorted = spectre::Unset(map.nx(), map.ny());
-    sorted.header() = map.header();
-    ForEachPoint(sorted, [&](spectrepoint& point, int i, int j, int) {
-        point = map(reverseX ? map.nx() - 1 - i : i, reverseY ? map.ny() - 1 - j : j);
-    });
-    return sorted;
-}
-
-MapSampler::MapSampler(const spectre& map)
-    : sorted_(SortedUnlessIncreasing(map)), valueAt_(sorted_ ? *sorted_ : map) {}
 
 spectre Rotated(const spectre& map, double degrees) {
     const GridSteps step = StepsOf(map);
@@ -139,9 +138,7 @@ spectre Rotated(const spectre& map, double degrees) {
     }
     if (!std::isfinite(degrees)) throw OperationError(Concat("Cannot rotate by ", degrees, " degrees"));
 
-    const auto [cosine, sine] = CosineAndSine(degrees);
-    const std::optional<spectre> sorted = SortedUnlessIncreasing(map);
-    return Resampled(sorted ? *sorted : map, step, cosine, sine);
+    return Resampled(map, step, Turn(degrees));
 }
 
 spectre Extracted(const spectre& map, const Box& box) {

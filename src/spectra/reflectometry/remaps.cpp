@@ -5,7 +5,8 @@
 #include "base/angles.h"
 #include "base/error.h"
 #include "base/text.h"
-#include "spectra/maps/map_operations.h"
+#include "spectra/interpolation.h"
+#include "spectra/maps/box.h"
 
 namespace korvane {
 namespace {
@@ -102,7 +103,8 @@ RemappedMaps Remapped(const spectre& source, const GridRemap& remap, double sett
                       const UniformAxis& y) {
     RequirePoints(source);
     const RemapSetting fixed(setting);
-    const MapSampler valueAt(source);
+    RequireExtentInXAndY(source);
+    const Interpolator2D valueAt(source);
     const Box bounds = BoundsOf(source);
     std::atomic<bool> covered = false;
     RemappedMaps maps;

@@ -24,23 +24,22 @@ spectre CurveOnAxis(const UniformAxis& x, const ValueAt& valueAt) {
     return ImageOnAxes(x, {.first = 0, .step = 0, .size = 1}, [&](int i, int) { return valueAt(x[i]); });
 }
 
-/// `k` is the first point beyond `low`.
-double BinContent(const spectre& curve, double step, int k, double low, double high) {
-    double sum = (curve(k).x - low) * curve(k).value / step;
-    for (; k + 1 < curve.nx() && curve(k).x + step < high; ++k)
-        sum += 0.5 * curve(k).value + 0.5 * curve(k + 1).value;
-    return sum + (high - curve(k).x) * curve(k).value / step;
-}
-
 }  // namespace
 
 spectre OnRange(const spectre& curve, double first, double last) {
     const double step = StepOf(curve);
-    spectre moved = CurveOnAxis(UniformAxis::Spanning(first, step, last), [&](double x) {
-        const double position = (x - curve(0).x) / step;
-        const bool covered = position >= -kGridTolerance && position <= curve.nx() - 1 + kGridTolerance;
-        return covered ? curve(TruncateToInt(position + kGridTolerance)).value : 0;
-    });
+    // The indices, on the curve's grid continued both ways, of the points between the bounds.
+    const double from = (first - curve(0).x) / step;
+    const double to = (last - curve(0).x) / step;
+    if (std::isnan(from) || std::isnan(to))
+        throw OperationError(Concat("Cannot move \"", curve.name, "\" onto x = ", first, " to ", last));
+    const double lowest = std::ceil(MinOf(from, to) - kGridTolerance);
+    const int count = PointCount(std::floor(MaxOf(from, to) + kGridTolerance) - lowest + 1);
+    const auto index = [&](int i) { return TruncateToInt(lowest + i); };
+    const auto onCurve = [&](int i) { return curve.Contains(index(i)); };
+    spectre moved = CurveOf(
+        count, [&](int i) { return onCurve(i) ? curve(index(i)).x : curve(0).x + (lowest + i) * step; },
+        [&](int i) { return onCurve(i) ? curve(index(i)).value : 0; });
     moved.typX = curve.typX;
     moved.typY = "raw";
     return moved;
@@ -68,18 +67,26 @@ spectre Rebinned(const spectre& curve, double step) {
     const double sourceStep = StepOf(curve);
     if (sourceStep < 0)
         throw OperationError(Concat('"', curve.name, "\" cannot be rebinned: its x decreases"));
-    // As many bins as the last point needs to fall in one. A point on the edge of two belongs to the lower.
-    const double lastBin = std::ceil((LastX(curve) - curve(0).x) / step - 0.5 - kGridTolerance);
-    const UniformAxis centres{curve(0).x, step, PointCount(lastBin + 1)};
-    // The last bin may reach past the curve, whose last point stands for half a step beyond it. The bin holds
-    // what the curve covers, and no value made up further out.
-    const double end = LastX(curve) + sourceStep / 2;
+    // A falling step would put every bin's upper edge below its lower one, and so hold nothing.
+    if (!(step > 0))
+        throw OperationError(
+            Concat("A step of ", step, " cannot rebin \"", curve.name, "\": it must be above 0"));
+    // Each point stands for its cell of one step, which the bins share in proportion to their overlap with
+    // it. The bins lie on the centres x0 + i·step, for as many i either way as the cells need.
+    const double half = sourceStep / 2;
+    const double before = MaxOf(std::ceil((sourceStep - step) / (2 * step) - kGridTolerance), 0);
+    const double after = std::ceil((LastX(curve) + half - curve(0).x - step / 2) / step - kGridTolerance);
+    const UniformAxis centres{curve(0).x - before * step, step, PointCount(before + after + 1)};
     spectre bins = CurveOnAxis(centres, [](double) { return 0; });
     int k = 0;
     for (spectrepoint& bin : bins.data()) {
         const double low = bin.x - step / 2;
-        while (k + 1 < curve.nx() && curve(k).x <= low) ++k;
-        bin.value = BinContent(curve, sourceStep, k, low, MinOf(bin.x + step / 2, end));
+        const double high = bin.x + step / 2;
+        while (k < curve.nx() && curve(k).x + half <= low) ++k;
+        double sum = 0;
+        for (int c = k; c < curve.nx() && curve(c).x - half < high; ++c)
+            sum += curve(c).value * (MinOf(curve(c).x + half, high) - MaxOf(curve(c).x - half, low));
+        bin.value = sum / sourceStep;
     }
     bins.typX = curve.typX;
     bins.typY = "raw";

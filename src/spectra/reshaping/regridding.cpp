@@ -5,7 +5,6 @@
 
 #include "base/text.h"
 #include "spectra/interpolation.h"
-#include "spectra/maps/map_operations.h"
 #include "spectra/new_grids.h"
 
 namespace korvane {
@@ -46,8 +45,8 @@ void SetYAxis(spectre& spectrum, double start, double step, const std::string& t
 }
 
 spectre ResampledImage(const spectre& image, double xStep, double yStep) {
-    RequirePoints(image);
-    const MapSampler valueAt(image);
+    RequireExtentInXAndY(image);
+    const Interpolator2D valueAt(image);
     const double firstX = image(0, 0).x;
     const double firstY = image(0, 0).y;
     const double lastX = image(image.nx() - 1, 0).x;
@@ -63,7 +62,8 @@ spectre SegmentProfile(const spectre& image, MapPosition start, MapPosition end,
     const double dx = end.x - start.x;
     const double dy = end.y - start.y;
     const int count = UniformAxis::Spanning(0, step, std::sqrt(dx * dx + dy * dy)).size;
-    const MapSampler valueAt(image);
+    RequireExtentInXAndY(image);
+    const Interpolator2D valueAt(image);
     const auto xAt = [&](int i) { return start.x + i * dx / count; };
     return CurveOf(count, xAt, [&](int i) { return valueAt(xAt(i), start.y + i * dy / count); });
 }
