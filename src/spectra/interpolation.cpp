@@ -67,8 +67,12 @@ double Interpolator1D::operator()(double x) const {
     return before.value + (after.value - before.value) / (after.x - before.x) * (x - before.x);
 }
 
+bool Interpolator2D::Covers(double x, double y) const {
+    return !image_.empty() && korvane::Covers(x_, x) && korvane::Covers(y_, y);
+}
+
 double Interpolator2D::operator()(double x, double y) const {
-    if (image_.empty() || !Covers(x_, x) || !Covers(y_, y)) return 0;
+    if (!Covers(x, y)) return 0;
     const Neighbours layer(Axis::Place{0, 0});
     return Linear(image_, Neighbours(x_.PlaceOf(x)), Neighbours(y_.PlaceOf(y)), layer);
 }

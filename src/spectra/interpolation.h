@@ -26,6 +26,8 @@ class Interpolator2D {
 public:
     explicit Interpolator2D(const spectre& image) : image_(image), x_(Axis::X(image)), y_(Axis::Y(image)) {}
     double operator()(double x, double y) const;
+    /// Whether (x, y) lies on the grid, where the values come from the image rather than being 0.
+    bool Covers(double x, double y) const;
 
 private:
     const spectre& image_;

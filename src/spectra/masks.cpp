@@ -83,9 +83,11 @@ spectre MaskSector(const spectre& image, double ic, double jc, double direction,
 }
 
 bool AngleInSector(double start, double angle, double end) {
+    // Brought within one turn, a whole turn would become an arc of no width.
+    if (end - start >= kTurn) return true;
     start = WithinOneTurn(start);
     end = WithinOneTurn(end);
-    return start < end ? start <= angle && angle <= end : angle >= start || angle <= end;
+    return start <= end ? start <= angle && angle <= end : angle >= start || angle <= end;
 }
 
 }  // namespace korvane

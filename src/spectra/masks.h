@@ -15,10 +15,12 @@ spectre MaskDiskIn(const spectre& image, double ic, double jc, double ie, double
 spectre MaskDiskOut(const spectre& image, double ic, double jc, double ie, double je);
 
 /// Passes a sector around (ic, jc), in point indices. Angles are in degrees: 0 towards decreasing j, 90
-/// towards increasing i. The centre itself has the value 0 and the mon 1.
+/// towards increasing i. An opening of 0 passes the points on the ray alone, and one of 360 or more every
+/// point. The centre itself has the value 0 and the mon 1.
 spectre MaskSector(const spectre& image, double ic, double jc, double direction, double opening);
 
-/// Whether an angle of 0 to 360 degrees lies on the arc from start to end, which may pass through 0.
+/// Whether an angle of 0 to 360 degrees lies on the arc from start to end, which may pass through 0. An arc
+/// of a whole turn or more holds every angle.
 bool AngleInSector(double start, double angle, double end);
 
 }  // namespace korvane

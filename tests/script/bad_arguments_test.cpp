@@ -52,14 +52,27 @@ std::string ValidArgument(char kind) {
     }
 }
 
+/// A call that the command takes, and that makes something to compare with. The second coordinate along an
+/// axis lies beyond the first, so that a segment has a length and a slope.
+std::vector<std::string> ValidArguments(const Command& command) {
+    // An angle of 1 and an opening of 1 degree from (3, 3) would pass no point.
+    if (command.name == "MasqueSecteur") return {"\"i\"", "3", "3", "90", "60", "\"R\""};
+    std::vector<std::string> valid;
+    for (std::size_t at = 0; at < command.arguments.size(); ++at) {
+        const char kind = command.arguments[at];
+        const bool second = (kind == 'x' || kind == 'y') &&
+                            command.arguments.substr(0, at).find(kind) != std::string_view::npos;
+        valid.push_back(second ? "6" : ValidArgument(kind));
+    }
+    return valid;
+}
+
 /// A name that exists, but in another list.
 std::string OfAnotherDimension(char kind) {
     return kind == '2' ? "\"c\"" : "\"i\"";
 }
 
-std::vector<Variant> BadVariants(std::string_view kinds) {
-    std::vector<std::string> valid;
-    for (const char kind : kinds) valid.push_back(ValidArgument(kind));
+std::vector<Variant> BadVariants(std::string_view kinds, const std::vector<std::string>& valid) {
     std::vector<Variant> variants;
     const auto with = [&](std::string label, std::size_t at, std::string argument) {
         std::vector<std::string> arguments = valid;
@@ -160,7 +173,18 @@ const std::map<std::string, std::string, std::less<>> kDocumented = {
     {"scalMult2D 0 at 1", "a product with 0 is 0"},
     {"lineX 0 at 3", "the line is marked with the value 0"},
     {"lineY 0 at 3", "the line is marked with the value 0"},
+    {"line 0 at 6", "the line is marked with the value 0"},
     {"threshold 1E308 at 2", "no value reaches the threshold"},
+};
+
+/// Commands whose valid call makes nothing but 0, so that the sweep cannot tell a silent fault from their
+/// result.
+const std::map<std::string, std::string, std::less<>> kValidlyEmpty = {
+    {"clearspectre", "it sets every value to 0"},    {"addspectre", "a new spectrum holds 0"},
+    {"subSpectre1D", "a spectrum less itself is 0"}, {"sub1D", "a spectrum less itself is 0"},
+    {"subSpectre2D", "a spectrum less itself is 0"}, {"sub2D", "a spectrum less itself is 0"},
+    {"FindCentres", "a ramp has no spots"},          {"FindCentres2", "a ramp has no spots"},
+    {"FindCentres3", "a ramp has no spots"},
 };
 
 /// A note that the command goes on without something that it can do without, such as a mask.
@@ -177,6 +201,7 @@ protected:
         }
         curves.Store("c", Curve({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
         images.Store("i", Image(16, 16, [](int i, int j) { return 1 + i + 2 * j; }));
+        images.Store("z", Image(16, 16, [](int, int) { return 0; }));
         volumes.Store("v", Volume(4, 4, 4, [](int i, int j, int k) { return 1 + i + j + k; }));
         for (const std::string& file : folder.Entries()) std::filesystem::remove(folder / file);
         WriteBytes("data.txt", "1 1 1 5\n");
@@ -247,12 +272,20 @@ TEST_F(BadArguments, EachCallGivesItsDocumentedResultOrSaysWhy) {
     std::vector<std::string> faults;
     for (const Command& command : scriptCommands()) {
         if (command.arguments.empty()) continue;
-        std::vector<std::string> valid;
-        for (const char kind : command.arguments) valid.push_back(ValidArgument(kind));
+        const std::vector<std::string> valid = ValidArguments(command);
         const Outcome good = RunCall(CallOf(command.name, valid));
+        // A valid result with nothing in it would hide every silent fault of the bad calls.
+        for (const std::vector<spectre>& list : good.state.lists) {
+            for (const spectre& spectrum : list) {
+                const bool source = spectrum.name == "e" || spectrum.name == "z";
+                if (!source && Degenerate(spectrum) && !kValidlyEmpty.contains(command.name))
+                    faults.push_back(Concat(CallOf(command.name, valid), " leaves \"", spectrum.name,
+                                            "\" with nothing to compare with"));
+            }
+        }
         StoreSources();
         const State before = Snapshot();
-        for (const Variant& variant : BadVariants(command.arguments)) {
+        for (const Variant& variant : BadVariants(command.arguments, valid)) {
             const std::string fault = Fault(RunCall(CallOf(command.name, variant.arguments)), good, before,
                                             variant.label.starts_with("0 points"));
             if (fault.empty()) continue;
@@ -282,8 +315,7 @@ testing::AssertionResult SameEffect(const Outcome& a, const Outcome& b) {
 TEST_F(BadArguments, KeepTheRulesOfArguments) {
     for (const Command& command : scriptCommands()) {
         const std::string_view kinds = command.arguments;
-        std::vector<std::string> valid;
-        for (const char kind : kinds) valid.push_back(ValidArgument(kind));
+        const std::vector<std::string> valid = ValidArguments(command);
         const Outcome good = RunCall(CallOf(command.name, valid));
 
         for (std::size_t given = 0; given < kinds.size(); ++given) {
@@ -354,6 +386,18 @@ TEST_F(BadArguments, MessagesNameTheArgumentAndTheCause) {
         {R"(SANSsum["i","r","m",100,8,10,6,5,3000])", R"(The beam's pixel (X0, Y0) = (100, 8) lies off "i")"},
         {R"(setX1D["c",0,1E308,"q"])", "The x axis would hold INF at point 2"},
         {R"(Barycentre2D["e"])", R"(!! Barycentre2D : "e" has no points)"},
+        {R"(Barycentre2D["z"])",
+         R"(!! Barycentre2D : The values of "z" sum to 0: they have no centre of mass)"},
+        {R"(line["i",100,100,200,200,7,"r"])",
+         R"(!! line : The line from (100, 100) to (200, 200) marks no point of "i")"},
+        {R"(line["i",2,1,2,5,7,"r"])",
+         "!! line : The line from (2, 1) to (2, 5) runs along y: lineX draws it"},
+        {R"(lineX["i",2.5,7,"r"])", R"(!! lineX : The line x = 2.5 marks no point of "i")"},
+        {R"(MasqueSecteur["i",100,8,90,60,"r"])",
+         R"(!! MasqueSecteur : The sector from (100, 8) toward 90 degrees holds no point of "i")"},
+        {R"(Cut["i",100,100,200,200,1,"r"])", R"(!! Cut : The cut from (100, 100) to (200, 200) misses "i")"},
+        {R"(resize1D["c",100,200,"r"])",
+         R"(No point of "c" lies between x = 100 and 200: it runs from 1 to 10)"},
         {R"(Convolve["i","e"])", R"(!! Convolve : "e" has no points)"},
         {R"(RemapTiTftoQxQz["i",0.5,1000,1,1010,1000,1,1010,"r"])",
          R"(No point of the new grid comes from "i")"},

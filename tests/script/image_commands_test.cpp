@@ -27,10 +27,9 @@ TEST_F(ImageCommands, MarkersAndThreshold) {
     images.Store("M", Image(3, 2, [](int i, int j) { return i + j; }));
     const std::pair<const char*, Positions> cases[] = {
         {"lineX[M,1.4,7,\"R\"]", {{1, 0}, {1, 1}}},
-        {"lineX[M,1.5,7,R]", {}},
         {"lineY[M,0.9,7,R]", {{0, 1}, {1, 1}, {2, 1}}},
         {"line[M,0,0,1,0.7,7,R]", {{0, 0}, {1, 1}}},
-        {"line[M,1,0,1,1,7,R]", {}},
+        {"line[M,1,0.7,0,0,7,R]", {{0, 0}, {1, 1}}},
         {"threshold[M,2,R]", {{1, 1}, {2, 0}, {2, 1}}},
         {"FlipLR[R]", {{0, 0}, {0, 1}, {1, 1}}},
         {"FlipUD[R]", {{0, 0}, {0, 1}, {1, 0}}},

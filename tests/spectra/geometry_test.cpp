@@ -240,6 +240,8 @@ TEST(Masks, DrawTheirShapes) {
     EXPECT_EQ(Picture(MaskDiskOut(image, 2, 1, 3, 1)), "00100 01110 00100 00000");
     EXPECT_EQ(Picture(MaskSector(image, 2, 2, 0, 90)), "11111 01110 00000 00000");
     EXPECT_EQ(Picture(MaskSector(image, 2, 2, 90, 90)), "00001 00011 00011 00011");
+    EXPECT_EQ(Picture(MaskSector(image, 2, 2, 90, 0)), "00000 00000 00011 00000");
+    EXPECT_EQ(Picture(MaskSector(image, 2, 2, 90, 360)), "11111 11111 11011 11111");
     EXPECT_EQ(MaskSector(image, 2, 2, 90, 90)(2, 2), (spectrepoint{.mon = 1, .x = 5, .y = 1, .value = 0}));
 }
 

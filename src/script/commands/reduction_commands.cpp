@@ -1,5 +1,7 @@
 #include "script/commands/reduction_commands.h"
 
+#include <algorithm>
+
 #include "spectra/arithmetic.h"
 #include "spectra/cuts.h"
 #include "spectra/images/centres.h"
@@ -69,8 +71,15 @@ void SommeDNPA(Call& call) {
 }
 
 void MasqueSecteur(Call& call) {
-    call.Store2D(
-        6, MaskSector(call.source2D(1), call.number(2), call.number(3), call.number(4), call.number(5)));
+    const spectre& image = call.source2D(1);
+    spectre mask = MaskSector(image, call.number(2), call.number(3), call.number(4), call.number(5));
+    // A mask that passes nothing would make every later sum 0.
+    if (std::ranges::none_of(mask.data(), [](const spectrepoint& point) { return point.value != 0; })) {
+        throw OperationError(Concat("The sector from (", NumberText(call.number(2)), ", ",
+                                    NumberText(call.number(3)), ") toward ", NumberText(call.number(4)),
+                                    " degrees holds no point of \"", image.name, '"'));
+    }
+    call.Store2D(6, std::move(mask));
 }
 
 void Barycentre2D(Call& call) {

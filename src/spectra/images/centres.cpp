@@ -1,6 +1,7 @@
 #include "spectra/images/centres.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "spectra/images/spots.h"
@@ -97,7 +98,11 @@ MapPosition CentreOfMass(const spectre& image) {
             sum = {sum.x + i * value, sum.y + j * value};
         }
     }
-    return weight == 0 ? sum : MapPosition{sum.x / weight, sum.y / weight};
+    if (weight == 0 || !std::isfinite(weight)) {
+        throw OperationError(
+            Concat("The values of \"", image.name, "\" sum to ", weight, ": they have no centre of mass"));
+    }
+    return {sum.x / weight, sum.y / weight};
 }
 
 spectre Thresholded(const spectre& image, double threshold) {

@@ -8,8 +8,8 @@
 
 namespace korvane {
 
-/// The mean of the indices, weighted by the values. When these add up to 0, the sums are left undivided.
-/// Throws OperationError for an image of 0 points.
+/// The mean of the indices, weighted by the values. Throws OperationError for an image of 0 points, and for
+/// values that add up to 0 or to no finite number, which leave the centre undefined.
 MapPosition CentreOfMass(const spectre& image);
 
 /// 1 where the value reaches the threshold, else 0.

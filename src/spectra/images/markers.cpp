@@ -11,9 +11,18 @@ double HalfStep(const Axis& axis) {
     return std::abs(axis.firstStep()) / 2;
 }
 
+/// Throws OperationError, naming the line as `line` describes it, when the line marks no point: a marker
+/// that shows nothing would pass for one that was drawn.
 template <typename OnLine>
-spectre Marked(const spectre& image, double value, const OnLine& onLine) {
-    return ImageLike(image, [&](int i, int j) { return onLine(image(i, j)) ? value : 0; });
+spectre Marked(const spectre& image, double value, const OnLine& onLine, const std::string& line) {
+    bool marks = false;
+    spectre marker = ImageLike(image, [&](int i, int j) {
+        if (!onLine(image(i, j))) return 0.0;
+        marks = true;
+        return value;
+    });
+    if (!marks) throw OperationError(Concat(line, " marks no point of \"", image.name, '"'));
+    return marker;
 }
 
 int PointsBetweenLines(const UniformAxis& axis, double spacing) {
@@ -37,23 +46,34 @@ spectre LineAtX(const spectre& image, double x, double value) {
     const Axis axis = Axis::X(image);
     const double reach = HalfStep(axis);
     RequireLineOn(image, axis, 'x', x, reach);
-    return Marked(image, value, [=](const spectrepoint& point) { return std::abs(point.x - x) < reach; });
+    return Marked(
+        image, value, [=](const spectrepoint& point) { return std::abs(point.x - x) < reach; },
+        Concat("The line x = ", x));
 }
 
 spectre LineAtY(const spectre& image, double y, double value) {
     const Axis axis = Axis::Y(image);
     const double reach = HalfStep(axis);
     RequireLineOn(image, axis, 'y', y, reach);
-    return Marked(image, value, [=](const spectrepoint& point) { return std::abs(point.y - y) < reach; });
+    return Marked(
+        image, value, [=](const spectrepoint& point) { return std::abs(point.y - y) < reach; },
+        Concat("The line y = ", y));
 }
 
 spectre LineBetween(const spectre& image, MapPosition start, MapPosition end, double value) {
     const double reach = HalfStep(Axis::Y(image));
+    const std::string line =
+        Concat("The line from (", start.x, ", ", start.y, ") to (", end.x, ", ", end.y, ')');
+    if (start.x == end.x) throw OperationError(Concat(line, " runs along y: lineX draws it"));
+    if (start.x > end.x) std::swap(start, end);
     const double slope = (end.y - start.y) / (end.x - start.x);
-    return Marked(image, value, [=](const spectrepoint& point) {
-        const double y = (point.x - start.x) * slope + start.y;
-        return std::abs(point.y - y) < reach && start.x <= point.x && point.x <= end.x;
-    });
+    return Marked(
+        image, value,
+        [=](const spectrepoint& point) {
+            const double y = (point.x - start.x) * slope + start.y;
+            return std::abs(point.y - y) < reach && start.x <= point.x && point.x <= end.x;
+        },
+        line);
 }
 
 spectre GridLines(const UniformAxis& x, double xSpacing, const UniformAxis& y, double ySpacing) {

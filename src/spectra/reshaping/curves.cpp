@@ -37,6 +37,11 @@ spectre OnRange(const spectre& curve, double first, double last) {
     const int count = PointCount(std::floor(MaxOf(from, to) + kGridTolerance) - lowest + 1);
     const auto index = [&](int i) { return TruncateToInt(lowest + i); };
     const auto onCurve = [&](int i) { return curve.Contains(index(i)); };
+    // A range that holds none of the curve's own points would give nothing but 0.
+    if (MaxOf(lowest, 0) > MinOf(lowest + count - 1, curve.nx() - 1)) {
+        throw OperationError(Concat("No point of \"", curve.name, "\" lies between x = ", first, " and ",
+                                    last, ": it runs from ", curve(0).x, " to ", LastX(curve)));
+    }
     spectre moved = CurveOf(
         count, [&](int i) { return onCurve(i) ? curve(index(i)).x : curve(0).x + (lowest + i) * step; },
         [&](int i) { return onCurve(i) ? curve(index(i)).value : 0; });

@@ -7,7 +7,8 @@
 namespace korvane {
 
 /// The points of the curve's grid, continued both ways with its step, that lie between the bounds, whichever
-/// is the higher. Each point of the curve among them keeps its x and value; the others are 0.
+/// is the higher. Each point of the curve among them keeps its x and value; the others are 0. Throws
+/// OperationError when none of the curve's points is among them.
 spectre OnRange(const spectre& curve, double first, double last);
 
 /// The points whose x lies between the bounds, ends included, whichever is the higher: each with its x and

@@ -65,7 +65,15 @@ spectre SegmentProfile(const spectre& image, MapPosition start, MapPosition end,
     RequireExtentInXAndY(image);
     const Interpolator2D valueAt(image);
     const auto xAt = [&](int i) { return start.x + i * dx / count; };
-    return CurveOf(count, xAt, [&](int i) { return valueAt(xAt(i), start.y + i * dy / count); });
+    const auto yAt = [&](int i) { return start.y + i * dy / count; };
+    // Off the image a point is 0: a cut that lies wholly off it would pass for a cut through nothing.
+    bool crosses = false;
+    for (int i = 0; i < count && !crosses; ++i) crosses = valueAt.Covers(xAt(i), yAt(i));
+    if (!crosses) {
+        throw OperationError(Concat("The cut from (", start.x, ", ", start.y, ") to (", end.x, ", ", end.y,
+                                    ") misses \"", image.name, '"'));
+    }
+    return CurveOf(count, xAt, [&](int i) { return valueAt(xAt(i), yAt(i)); });
 }
 
 spectre PlaneOf(const spectre& volume, int k, MonitorShare share) {

@@ -14,7 +14,8 @@ void SetYAxis(spectre& spectrum, double start, double step, const std::string& t
 spectre ResampledImage(const spectre& image, double xStep, double yStep);
 
 /// The values along a segment, against x. It is cut into Round(length / step) + 1 pieces, with a point at the
-/// start of each: there is none at `end`.
+/// start of each: there is none at `end`. A point off the image is 0; a segment of which no point lies on
+/// it throws OperationError.
 spectre SegmentProfile(const spectre& image, MapPosition start, MapPosition end, double step);
 
 /// How much of a volume's monitor goes to one of its planes. The numbers are those of "NormMoniteur".
