@@ -37,9 +37,10 @@ double Length(double di, double dj) {
     return std::sqrt(di * di + dj * dj);
 }
 
+/// The angle brought into [0, 360), so that 360 and 0, or −90 and 270, are one direction.
 double WithinOneTurn(double angle) {
-    if (angle < 0) return angle + kTurn;
-    return angle > kTurn ? angle - kTurn : angle;
+    const double reduced = std::fmod(angle, kTurn) + (angle < 0 ? kTurn : 0);
+    return reduced >= kTurn ? reduced - kTurn : reduced;
 }
 
 }  // namespace

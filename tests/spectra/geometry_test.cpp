@@ -241,6 +241,11 @@ TEST(Masks, DrawTheirShapes) {
     EXPECT_EQ(Picture(MaskSector(image, 2, 2, 0, 90)), "11111 01110 00000 00000");
     EXPECT_EQ(Picture(MaskSector(image, 2, 2, 90, 90)), "00001 00011 00011 00011");
     EXPECT_EQ(Picture(MaskSector(image, 2, 2, 90, 0)), "00000 00000 00011 00000");
+    // Directions a whole turn apart are one direction, at any opening.
+    for (const double turns : {-2, -1, 1, 3}) {
+        EXPECT_EQ(Picture(MaskSector(image, 2, 2, 360 * turns, 0)), "00100 00100 00000 00000");
+        EXPECT_EQ(Picture(MaskSector(image, 2, 2, 90 + 360 * turns, 90)), "00001 00011 00011 00011");
+    }
     EXPECT_EQ(Picture(MaskSector(image, 2, 2, 90, 360)), "11111 11111 11011 11111");
     EXPECT_EQ(MaskSector(image, 2, 2, 90, 90)(2, 2), (spectrepoint{.mon = 1, .x = 5, .y = 1, .value = 0}));
 }
