@@ -167,7 +167,15 @@ std::optional<Vector3> CellAveragedField(const MagnetisationField& field,
     constexpr int kProbes = kSteps + 1;
     const spectre& cells = field.x;
     const Vector3 sides = CellSides(cells);
-    const Vector3 centre{cells(cells.nx() / 2).x, cells(0, cells.ny() / 2).y, cells(0, 0, cells.nz() / 2).z};
+    // The cell at rank n/2 counted from the lowest coordinate, which is the same cell whichever way an axis
+    // of an even number of cells runs.
+    const auto middle = [](int size, double first, double last) {
+        return last < first ? size - 1 - size / 2 : size / 2;
+    };
+    const int i = middle(cells.nx(), cells(0).x, cells(cells.nx() - 1).x);
+    const int j = middle(cells.ny(), cells(0).y, cells(0, cells.ny() - 1).y);
+    const int k = middle(cells.nz(), cells(0).z, cells(0, 0, cells.nz() - 1).z);
+    const Vector3 centre{cells(i).x, cells(0, j).y, cells(0, 0, k).z};
     const Dipoles dipoles(field);
 
     // The middle probe must fall exactly on the central dipole, which is then left out: a rounding error away

@@ -151,15 +151,16 @@ TEST(Magnetisation, AThinFilmHasItsMagnetisationInsideWhicheverWayItIsListed) {
     }
 }
 
-/// 5 × 5 × 3 cells of 1 × 0.5 × 0.4 nm, listed with the axes that `falls` names running down, magnetised
-/// differently in each cell.
-spectlist Slab(const std::array<bool, 3>& falls) {
+/// 5 × 5 × 3 cells (or `sizes`) of 1 × 0.5 × 0.4 nm, listed with the axes that `falls` names running down,
+/// magnetised differently in each cell.
+spectlist Slab(const std::array<bool, 3>& falls, const std::array<int, 3>& sizes = {5, 5, 3}) {
     spectlist volumes("3D");
+    const auto [nx, ny, nz] = sizes;
     for (const char* name : {"mx", "my", "mz"}) {
-        ForEachPoint(volumes.NewSpectrum(name, 5, 5, 3), [&](spectrepoint& cell, int i, int j, int k) {
-            const double x = -2 + (falls[0] ? 4 - i : i);
-            const double y = 0.5 * (falls[1] ? 4 - j : j) - 1;
-            const double z = 0.4 * (falls[2] ? 2 - k : k);
+        ForEachPoint(volumes.NewSpectrum(name, nx, ny, nz), [&](spectrepoint& cell, int i, int j, int k) {
+            const double x = -2 + (falls[0] ? nx - 1 - i : i);
+            const double y = 0.5 * (falls[1] ? ny - 1 - j : j) - 1;
+            const double z = 0.4 * (falls[2] ? nz - 1 - k : k);
             const double moment[] = {1 + x * x, y - z, 0.5 + x * y};
             cell = {1, x, y, z, moment[name[1] - 'x']};
         });
@@ -190,6 +191,20 @@ TEST(Magnetisation, TheSameFieldListedEitherWayGivesTheSameMapsAndFigures) {
         EXPECT_THAT((std::array{other.x, other.y, other.z}),
                     Pointwise(DoubleNear(1e-12), std::array{average.x, average.y, average.z}))
             << listing;
+    }
+}
+
+TEST(Magnetisation, TheCellTestTakesTheSameMiddleCellOfAnEvenAxisWhicheverWayItRuns) {
+    // Of two middle cells, the test takes the higher one along each axis: the same cell in every listing.
+    const auto always = [](int, int) { return true; };
+    constexpr std::array kSizes{6, 4, 2};
+    const Vector3 average = CellAveragedField({Slab({}, kSizes), "m"}, always).value();
+    for (const std::array<bool, 3>& falls :
+         {std::array{true, false, false}, {false, true, false}, {false, false, true}, {true, true, true}}) {
+        const Vector3 other = CellAveragedField({Slab(falls, kSizes), "m"}, always).value();
+        EXPECT_THAT((std::array{other.x, other.y, other.z}),
+                    Pointwise(DoubleNear(1e-12), std::array{average.x, average.y, average.z}))
+            << falls[0] << falls[1] << falls[2];
     }
 }
 
