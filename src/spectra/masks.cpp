@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "base/angles.h"
+#include "base/error.h"
 #include "base/rounding.h"
+#include "base/text.h"
 #include "spectra/points.h"
 
 namespace korvane {
@@ -81,6 +83,12 @@ spectre MaskSector(const spectre& image, double ic, double jc, double direction,
         mask(i, j).mon = 1;
     }
     return mask;
+}
+
+void RequireSectorPasses(const spectre& mask, const spectre& image, double ic, double jc, double direction) {
+    if (std::ranges::any_of(mask.data(), [](const spectrepoint& point) { return point.value != 0; })) return;
+    throw OperationError(Concat("The sector from (", ic, ", ", jc, ") toward ", direction,
+                                " degrees holds no point of \"", image.name, '"'));
 }
 
 bool AngleInSector(double start, double angle, double end) {

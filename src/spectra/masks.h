@@ -19,6 +19,10 @@ spectre MaskDiskOut(const spectre& image, double ic, double jc, double ie, doubl
 /// point. The centre itself has the value 0 and the mon 1.
 spectre MaskSector(const spectre& image, double ic, double jc, double direction, double opening);
 
+/// Throws OperationError unless the mask of a sector around (ic, jc) toward `direction` passes a point of
+/// `image`: a mask that passes nothing would make every later sum 0.
+void RequireSectorPasses(const spectre& mask, const spectre& image, double ic, double jc, double direction);
+
 /// Whether an angle of 0 to 360 degrees lies on the arc from start to end, which may pass through 0. An arc
 /// of a whole turn or more holds every angle.
 bool AngleInSector(double start, double angle, double end);

@@ -181,6 +181,17 @@ TEST_F(Masking, SymmetricSectorsReplaceTheMaskAndSpareOtherSpectra) {
     Set(MaskShape::kSector, {2, 2, 0, 100}, 4);
     EXPECT_THAT(Picture(list.Get("M")), ElementsAre("21112", "12121", "11011", "12121", "21112"));
     EXPECT_THAT(list.Names(), ElementsAre("Ma", "M"));
+
+    // From beyond the right edge toward increasing i, no sector, single or repeated, passes a point.
+    for (const int sectors : {1, 3}) {
+        EXPECT_THAT(
+            [&] {
+                Set(MaskShape::kSector, {9, 2, 90, 20}, sectors);
+            },
+            testing::ThrowsMessage<OperationError>(HasSubstr("holds no point of")))
+            << sectors;
+        EXPECT_THAT(Picture(list.Get("M")), ElementsAre("21112", "12121", "11011", "12121", "21112"));
+    }
 }
 
 TEST_F(Masking, ACircleFromTheCursorsFallsOnThemWhateverTheAxes) {

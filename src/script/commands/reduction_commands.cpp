@@ -73,12 +73,7 @@ void SommeDNPA(Call& call) {
 void MasqueSecteur(Call& call) {
     const spectre& image = call.source2D(1);
     spectre mask = MaskSector(image, call.number(2), call.number(3), call.number(4), call.number(5));
-    // A mask that passes nothing would make every later sum 0.
-    if (std::ranges::none_of(mask.data(), [](const spectrepoint& point) { return point.value != 0; })) {
-        throw OperationError(Concat("The sector from (", NumberText(call.number(2)), ", ",
-                                    NumberText(call.number(3)), ") toward ", NumberText(call.number(4)),
-                                    " degrees holds no point of \"", image.name, '"'));
-    }
+    RequireSectorPasses(mask, image, call.number(2), call.number(3), call.number(4));
     call.Store2D(6, std::move(mask));
 }
 

@@ -52,6 +52,7 @@ void StoreSectors(spectlist& list, const std::string& name, const spectre& map,
     for (int copy = 1; copy < sectors; ++copy) {
         Combine(sum, MaskSector(map, ic, jc, direction + copy * 360.0 / sectors, opening), std::plus());
     }
+    RequireSectorPasses(sum, map, ic, jc, direction);
     list.Store(name, std::move(sum));
     list.DeleteByName(name + kEarlierSuffix);
 }
@@ -93,9 +94,12 @@ void SetMask(Workspace& workspace, const std::string& name, const spectre& map, 
             Combine(ring, MaskDiskIn(map, p1, p2, p1 + p3, p2), std::multiplies());
             return StoreMask(workspace, name, std::move(ring), Earlier::kDropped);
         }
-        case MaskShape::kSector:
+        case MaskShape::kSector: {
             if (sectors > 1) return StoreSectors(workspace.spectra2D, name, map, parameters, sectors);
-            return StoreMask(workspace, name, MaskSector(map, p1, p2, p3, p4));
+            spectre sector = MaskSector(map, p1, p2, p3, p4);
+            RequireSectorPasses(sector, map, p1, p2, p3);
+            return StoreMask(workspace, name, std::move(sector));
+        }
     }
 }
 
