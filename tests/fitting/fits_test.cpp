@@ -119,7 +119,8 @@ TEST(FitInRuns, EndsConvergedOnlyWhereTheSumOfSquaresCannotFallByMoreThanTheTole
          0.12455138894},
         {"scaled saturation", "A*(1-exp(-1e-4*B*X))", kSaturation, {{500, 1}, {250, 5}}, 0.12455138894},
     };
-    const std::pair<int, double> budgets[] = {{1000, 1e-8}, {500, 1e-4}, {10000, 1e-10}};
+    const std::pair<int, double> budgets[] = {
+        {1000, 1e-8}, {500, 1e-4}, {10000, 1e-10}, {300, 1e-3}, {2000, 1e-6}};
     int runs = 0, converged = 0;
     for (const Problem& problem : problems) {
         for (const TVector& start : problem.starts) {
@@ -143,9 +144,9 @@ TEST(FitInRuns, EndsConvergedOnlyWhereTheSumOfSquaresCannotFallByMoreThanTheTole
             }
         }
     }
-    EXPECT_EQ(runs, 176);
+    EXPECT_EQ(runs, 286);
     // The end test still recognises the minima that the runs do reach.
-    EXPECT_GE(converged, 25);
+    EXPECT_GE(converged, 40);
 }
 
 TEST(FormulaFit, AFitAtItsMinimumSaysItConvergedAndNeverEndsAboveIt) {
@@ -154,6 +155,10 @@ TEST(FormulaFit, AFitAtItsMinimumSaysItConvergedAndNeverEndsAboveIt) {
     const FormulaFit scaled({"A*(1-exp(-1e-4*B*X))", atMinimum}, kSaturation, Dimension::k1D);
     const FormulaFit line({"A*X+B", {100, -50}}, Curve({2.1, 3.9, 6.2, 7.8, 10.1, 12.0}, {1, 2, 3, 4, 5, 6}),
                           Dimension::k1D);
+    // A valley so narrow that the curvature across it is lost unless the end test's differences are central.
+    const Problem valley = ReadReferenceProblem("MGH10", "A*exp(B/(X+C))");
+    const TVector certified{5.6096364710e-3, 6181.3463463, 345.22363462};
+    const FormulaFit narrow({valley.formula, certified}, valley.data, Dimension::k1D);
     // A line that the data follow exactly, so that only rounding is left at the minimum.
     const FormulaFit exact({"A*X+B", {100, -50}}, Curve({2.5, 4.5, 6.5, 8.5, 10.5, 12.5}, {1, 2, 3, 4, 5, 6}),
                            Dimension::k1D);
@@ -172,6 +177,7 @@ TEST(FormulaFit, AFitAtItsMinimumSaysItConvergedAndNeverEndsAboveIt) {
          {1e-6, 1e-8, 1e-10},
          {100, 1000, 10000}},
         {line, {100, -50}, 0.10704761904761848, {optBFGS, optDFP}, {1e-5}, {100}},
+        {narrow, certified, valley.minimum, {optBFGS, optDFP}, {1e-8}, {100}},
         {exact, {100, -50}, 0, {optBFGS, optDFP}, {1e-8, 1e-10}, {100, 1000}},
     };
     for (const auto& [fit, from, minimum, methods, tolerances, budgets] : cases) {

@@ -19,7 +19,9 @@ constexpr double kProbeStep = 0x1p-17;
 /// The shortest share of the Newton step that is tried, in quarters from the whole step.
 constexpr double kShortestFraction = 0x1p-10;
 
-/// The quadratic model of f about x, from central differences along the parameters on which f depends.
+/// The quadratic model of f about x, from central differences along the parameters on which f depends. The
+/// mixed terms are central too: one-sided ones err by about the probe step times the third derivative, which
+/// in a narrow valley outweighs the curvature across it.
 class LocalModel {
 public:
     LocalModel(const ScalarField& f, const TVector& x, double value) : f_(f), x_(x), value_(value) {
@@ -43,8 +45,11 @@ public:
             gradient(i) = (above[i] - below[i]) / (2 * h);
             hessian(i, i) = (above[i] + below[i] - 2 * value) / (h * h);
             for (Eigen::Index j = 0; j < i; ++j) {
-                const double corner = f(Shifted(Shifted(x, axes_[i], h), axes_[j], steps_[j]));
-                hessian(i, j) = hessian(j, i) = (corner - above[i] - above[j] + value) / (h * steps_[j]);
+                const double k = steps_[j];
+                const double up = f(Shifted(Shifted(x, axes_[i], h), axes_[j], k));
+                const double down = f(Shifted(Shifted(x, axes_[i], -h), axes_[j], -k));
+                hessian(i, j) = hessian(j, i) =
+                    (up + down - above[i] - below[i] - above[j] - below[j] + 2 * value) / (2 * h * k);
             }
         }
     }
@@ -95,21 +100,18 @@ bool IsAtMinimum(const ScalarField& f, const TVector& x, double value, double to
     const LocalModel model(f, x, value);
     const VectorXd& gradient = model.gradient;
     const Eigen::MatrixXd& hessian = model.hessian;
-    if (!gradient.allFinite() || !hessian.allFinite() || !(hessian.diagonal().array() > 0).all())
-        return false;
-
-    // Newton's steps along each parameter on its own, and the Newton step of the whole model, turned downhill
-    // where the model does not curve upwards in every direction.
-    const VectorXd alongEach = -gradient.cwiseQuotient(hessian.diagonal());
+    if (!gradient.allFinite() || !hessian.allFinite()) return false;
+    // Where the model bends down in some direction, the point is a saddle of it, however little the straight
+    // steps promise: a valley that bends away from them still goes down.
     const Eigen::LLT<Eigen::MatrixXd> curvature(hessian);
-    const bool isCurved = curvature.info() == Eigen::Success;
-    VectorXd newton =
-        isCurved ? VectorXd(-curvature.solve(gradient)) : VectorXd(-hessian.ldlt().solve(gradient));
-    if (gradient.dot(newton) > 0) newton = -newton;
+    if (curvature.info() != Eigen::Success) return false;
+
+    // Newton's steps along each parameter on its own, and the Newton step of the whole model.
+    const VectorXd alongEach = -gradient.cwiseQuotient(hessian.diagonal());
+    const VectorXd newton = -curvature.solve(gradient);
 
     // Near a minimum of 0, a fall of Tolerance·f is lost in the rounding of f; the steps tell instead.
-    if (model.IsWithinTolerance(alongEach, tolerance) && isCurved &&
-        model.IsWithinTolerance(newton, tolerance))
+    if (model.IsWithinTolerance(alongEach, tolerance) && model.IsWithinTolerance(newton, tolerance))
         return true;
 
     // A promise of the model is not enough: f itself must not fall. In a narrow valley the steps along each
