@@ -3,6 +3,8 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <new>
+
 namespace korvane {
 
 namespace {
@@ -27,6 +29,17 @@ void AdviseLargePages(void* memory, std::size_t bytes) {
     if (bytes < 2 * kLargePageBytes) return;
     std::align(kLargePageBytes, kLargePageBytes, memory, bytes);
     madvise(memory, bytes - bytes % kLargePageBytes, MADV_HUGEPAGE);
+}
+
+void* MapPages(std::size_t bytes) {
+    void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED) throw std::bad_alloc();
+    AdviseLargePages(memory, bytes);
+    return memory;
+}
+
+void UnmapPages(void* memory, std::size_t bytes) {
+    munmap(memory, bytes);
 }
 
 }  // namespace korvane

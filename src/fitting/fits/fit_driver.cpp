@@ -18,7 +18,8 @@ MeasuredPoints::MeasuredPoints(const spectre& data, Dimension dimension) {
         for (int j = 0; j < ny; ++j) count += Counts(data(i, j));
     }
     for (auto* copy : {&x, &y, &value}) copy->reserve(count);
-    place.reserve(count);
+    const bool everyPointCounts = count == static_cast<std::size_t>(data.nx()) * ny;
+    if (!everyPointCounts) place.reserve(count);
 
     for (int i = 0; i < data.nx(); ++i) {
         for (int j = 0; j < ny; ++j) {
@@ -27,7 +28,7 @@ MeasuredPoints::MeasuredPoints(const spectre& data, Dimension dimension) {
             x.push_back(point.x);
             y.push_back(isImage ? point.y : 0);
             value.push_back(point.value);
-            place.push_back(static_cast<std::size_t>(i) * ny + j);
+            if (!everyPointCounts) place.push_back(static_cast<std::size_t>(i) * ny + j);
         }
     }
     if (value.empty())

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "base/memory.h"
 #include "fitting/dimension.h"
 #include "numerics/minimise/optimization.h"
 #include "spectra/spectre.h"
@@ -15,17 +16,20 @@ inline bool Counts(const spectrepoint& point) {
 }
 
 /// A copy of the points of a curve or image whose monitor is neither 0 nor NaN, in storage order. Both fits
-/// start from it, so it is where a fit with nothing to go by is refused.
+/// start from it, so it is where a fit with nothing to go by is refused. Its arrays have memory of their own,
+/// which a fit that gives them up returns to the system at once.
 struct MeasuredPoints {
     /// Throws OperationError for 3D, which has no fit, and when no point counts: any parameters would fit.
     MeasuredPoints(const spectre& data, Dimension dimension);
 
     std::size_t size() const { return value.size(); }
+    /// The index of point n in the curve or image.
+    std::size_t PlaceOf(std::size_t n) const { return place.empty() ? n : place[n]; }
 
-    std::vector<double> x;
-    std::vector<double> y;  ///< 0 in a curve
-    std::vector<double> value;
-    std::vector<std::size_t> place;  ///< the index in the curve or image
+    MappedArray<double> x;
+    MappedArray<double> y;  ///< 0 in a curve
+    MappedArray<double> value;
+    MappedArray<std::size_t> place;  ///< empty when every point counts, and each is at its own index
 };
 
 struct FitSettings {

@@ -237,16 +237,16 @@ double FormulaFit::ComputeFitSpectra(const TVector& parameters, const FitOutput&
     Results results(output, grid_);
     const double sum = SumSquares(parameters, [&](std::size_t begin, std::span<const double> values) {
         for (std::size_t n = begin; n < begin + values.size(); ++n) {
-            results.function[measured_.place[n]] =
+            results.function[measured_.PlaceOf(n)] =
                 ResultPoint(measured_.x[n], measured_.y[n], values[n - begin]);
         }
     });
     WriteUnmeasured(results.function);
     // The function holds the coordinates now. Given up, the fit's copy of them makes room for the difference.
-    measured_.x = std::vector<double>();
-    measured_.y = std::vector<double>();
+    measured_.x = MappedArray<double>();
+    measured_.y = MappedArray<double>();
     ParallelFor(measured_.size(), 1, [&](std::size_t n) {
-        const std::size_t place = measured_.place[n];
+        const std::size_t place = measured_.PlaceOf(n);
         const spectrepoint& fitted = results.function[place];
         results.difference[place] = ResultPoint(fitted.x, fitted.y, measured_.value[n] - fitted.value);
     });
