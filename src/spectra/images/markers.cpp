@@ -40,24 +40,24 @@ void RequireLineOn(const spectre& image, const Axis& axis, char axisName, double
                                 axisName, " runs from ", axis.first(), " to ", axis.last()));
 }
 
+/// The line where the coordinate `along` of a point is `at`, within half a step of `axis`.
+spectre LineAcross(const spectre& image, const Axis& axis, double spectrepoint::*along, char axisName,
+                   double at, double value) {
+    const double reach = HalfStep(axis);
+    RequireLineOn(image, axis, axisName, at, reach);
+    return Marked(
+        image, value, [=](const spectrepoint& point) { return std::abs(point.*along - at) < reach; },
+        Concat("The line ", axisName, " = ", at));
+}
+
 }  // namespace
 
 spectre LineAtX(const spectre& image, double x, double value) {
-    const Axis axis = Axis::X(image);
-    const double reach = HalfStep(axis);
-    RequireLineOn(image, axis, 'x', x, reach);
-    return Marked(
-        image, value, [=](const spectrepoint& point) { return std::abs(point.x - x) < reach; },
-        Concat("The line x = ", x));
+    return LineAcross(image, Axis::X(image), &spectrepoint::x, 'x', x, value);
 }
 
 spectre LineAtY(const spectre& image, double y, double value) {
-    const Axis axis = Axis::Y(image);
-    const double reach = HalfStep(axis);
-    RequireLineOn(image, axis, 'y', y, reach);
-    return Marked(
-        image, value, [=](const spectrepoint& point) { return std::abs(point.y - y) < reach; },
-        Concat("The line y = ", y));
+    return LineAcross(image, Axis::Y(image), &spectrepoint::y, 'y', y, value);
 }
 
 spectre LineBetween(const spectre& image, MapPosition start, MapPosition end, double value) {
