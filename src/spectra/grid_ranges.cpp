@@ -14,20 +14,26 @@ ValueRange RangeOnGrid(double bound1, double bound2, double first, double last, 
     return {MinOf(bound1, bound2) - slack, MaxOf(bound1, bound2) + slack};
 }
 
-bool HoldsPoint(const Axis& axis, const ValueRange& range) {
+std::optional<ValueRange> RangeOnAxis(const Axis& axis, double bound1, double bound2) {
+    if (axis.size() == 0) return std::nullopt;
+    const ValueRange range = RangeOnGrid(bound1, bound2, axis.first(), axis.last(), axis.size());
     for (int i = 0; i < axis.size(); ++i) {
-        if (range.min <= axis[i] && axis[i] <= range.max) return true;
+        if (range.min <= axis[i] && axis[i] <= range.max) return range;
     }
-    return false;
+    return std::nullopt;
 }
 
 ValueRange RangeWithPoints(const spectre& spectrum, char axisName, const Axis& axis, double bound1,
                            double bound2) {
     if (axis.size() == 0) throw OperationError(Concat('"', spectrum.name, "\" has no points"));
-    const ValueRange range = RangeOnGrid(bound1, bound2, axis.first(), axis.last(), axis.size());
-    if (HoldsPoint(axis, range)) return range;
+    if (const std::optional<ValueRange> range = RangeOnAxis(axis, bound1, bound2)) return *range;
+    ThrowNoPointBetween(spectrum, axisName, bound1, bound2, axis.first(), axis.last());
+}
+
+void ThrowNoPointBetween(const spectre& spectrum, char axisName, double bound1, double bound2, double first,
+                         double last) {
     throw OperationError(Concat("No point of \"", spectrum.name, "\" lies between ", axisName, " = ", bound1,
-                                " and ", bound2, ": it runs from ", axis.first(), " to ", axis.last()));
+                                " and ", bound2, ": it runs from ", first, " to ", last));
 }
 
 }  // namespace korvane

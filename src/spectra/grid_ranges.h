@@ -2,6 +2,8 @@
 // computed as first + index * step.
 #pragma once
 
+#include <optional>
+
 #include "spectra/axis.h"
 #include "spectra/points.h"
 
@@ -15,12 +17,17 @@ inline constexpr double kGridTolerance = 1e-9;
 /// 0.30000000000000004. A NaN bound gives a range that holds nothing.
 ValueRange RangeOnGrid(double bound1, double bound2, double first, double last, int size);
 
-/// Whether a coordinate of the axis lies in the range.
-bool HoldsPoint(const Axis& axis, const ValueRange& range);
+/// The same range on `axis`, or nothing when no point of the axis lies in it, as for a NaN bound or an axis
+/// of no points.
+std::optional<ValueRange> RangeOnAxis(const Axis& axis, double bound1, double bound2);
 
 /// The same range on an axis of `spectrum`, which must hold a point of it. Throws OperationError that names
 /// the spectrum, the axis and the bounds when none lies between them, as for a NaN bound or no points.
 ValueRange RangeWithPoints(const spectre& spectrum, char axisName, const Axis& axis, double bound1,
                            double bound2);
+
+/// Throws the OperationError of RangeWithPoints, for an axis from `first` to `last`.
+[[noreturn]] void ThrowNoPointBetween(const spectre& spectrum, char axisName, double bound1, double bound2,
+                                      double first, double last);
 
 }  // namespace korvane

@@ -27,11 +27,7 @@ void StoreCursorCuts(spectlist& curves, const spectre& map, int cursor, MapPosit
 }
 
 bool HoldsPoints(const spectre& map, const Box& box) {
-    const auto holds = [](const Axis& axis, double bound1, double bound2) {
-        return axis.size() > 0 &&
-               HoldsPoint(axis, RangeOnGrid(bound1, bound2, axis.first(), axis.last(), axis.size()));
-    };
-    return holds(Axis::X(map), box.xmin, box.xmax) && holds(Axis::Y(map), box.ymin, box.ymax);
+    return RangeOnAxis(Axis::X(map), box.xmin, box.xmax) && RangeOnAxis(Axis::Y(map), box.ymin, box.ymax);
 }
 
 void StoreProjections(spectlist& curves, const spectre& map, const Box& box) {

@@ -38,10 +38,8 @@ spectre OnRange(const spectre& curve, double first, double last) {
     const auto index = [&](int i) { return TruncateToInt(lowest + i); };
     const auto onCurve = [&](int i) { return curve.Contains(index(i)); };
     // A range that holds none of the curve's own points would give nothing but 0.
-    if (MaxOf(lowest, 0) > MinOf(lowest + count - 1, curve.nx() - 1)) {
-        throw OperationError(Concat("No point of \"", curve.name, "\" lies between x = ", first, " and ",
-                                    last, ": it runs from ", curve(0).x, " to ", LastX(curve)));
-    }
+    if (MaxOf(lowest, 0) > MinOf(lowest + count - 1, curve.nx() - 1))
+        ThrowNoPointBetween(curve, 'x', first, last, curve(0).x, LastX(curve));
     spectre moved = CurveOf(
         count, [&](int i) { return onCurve(i) ? curve(index(i)).x : curve(0).x + (lowest + i) * step; },
         [&](int i) { return onCurve(i) ? curve(index(i)).value : 0; });
@@ -51,15 +49,10 @@ spectre OnRange(const spectre& curve, double first, double last) {
 }
 
 spectre ExtractedRange(const spectre& curve, double bound1, double bound2) {
-    RequirePoints(curve);
-    const ValueRange range = RangeOnGrid(bound1, bound2, curve(0).x, LastX(curve), curve.nx());
+    const ValueRange range = RangeWithPoints(curve, 'x', Axis::X(curve), bound1, bound2);
     std::vector<int> inside;
     for (int i = 0; i < curve.nx(); ++i) {
         if (range.min <= curve(i).x && curve(i).x <= range.max) inside.push_back(i);
-    }
-    if (inside.empty()) {
-        throw OperationError(Concat("No point of \"", curve.name, "\" lies between x = ", bound1, " and ",
-                                    bound2, ": it runs from ", curve(0).x, " to ", LastX(curve)));
     }
     spectre piece = CurveOf(
         static_cast<int>(inside.size()), [&](int i) { return curve(inside[i]).x; },
