@@ -88,7 +88,8 @@ private:
 
     static ValueRange Span(const Axis& axis, double side) {
         const double reach = axis.size() > 1 ? 0 : side / 2;
-        return {MinOf(axis.first(), axis.last()) - reach, MaxOf(axis.first(), axis.last()) + reach};
+        const auto [lowest, highest] = axis.span();
+        return {lowest - reach, highest + reach};
     }
 
     ValueRange x_, y_, z_;

@@ -22,6 +22,8 @@ public:
     double first() const { return coordinates_.front(); }
     double last() const { return coordinates_.back(); }
     double firstStep() const { return coordinates_[1] - coordinates_[0]; }
+    /// The lower and the higher end, whichever way the axis runs. The axis must have a point.
+    ValueRange span() const { return {MinOf(first(), last()), MaxOf(first(), last())}; }
     /// Whether the last coordinate is above the first, which takes two points at least.
     bool increasing() const { return direction_ > 0; }
 

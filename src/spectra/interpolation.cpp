@@ -9,7 +9,8 @@ namespace {
 
 /// Whether the coordinate lies between the ends of the axis, bounds included, whichever way it runs.
 bool Covers(const Axis& axis, double coordinate) {
-    return MinOf(axis.first(), axis.last()) <= coordinate && coordinate <= MaxOf(axis.first(), axis.last());
+    const auto [lowest, highest] = axis.span();
+    return lowest <= coordinate && coordinate <= highest;
 }
 
 /// The points of one axis that an interpolation reads, with their weights. A point without weight is left

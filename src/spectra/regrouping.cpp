@@ -8,6 +8,7 @@
 #include "base/parallel.h"
 #include "base/rounding.h"
 #include "base/text.h"
+#include "spectra/maps/box.h"
 
 namespace korvane {
 namespace {
@@ -80,20 +81,8 @@ Histogram HistogramOf(const spectre& image, const AddLine& addLine) {
     return total;
 }
 
-/// ", which covers x from … to … and y from … to …", or what is said of an image without points.
-std::string ExtentText(const spectre& image) {
-    if (image.empty()) return ", which has no points";
-    const spectrepoint& first = image(0, 0);
-    const spectrepoint& last = image(image.nx() - 1, image.ny() - 1);
-    return Concat(", which covers x from ", first.x, " to ", last.x, " and y from ", first.y, " to ", last.y);
-}
-
 bool Encloses(const spectre& image, double x, double y) {
-    if (image.empty()) return false;
-    const spectrepoint& first = image(0, 0);
-    const spectrepoint& last = image(image.nx() - 1, image.ny() - 1);
-    return x >= MinOf(first.x, last.x) && x <= MaxOf(first.x, last.x) && y >= MinOf(first.y, last.y) &&
-           y <= MaxOf(first.y, last.y);
+    return !image.empty() && BoundsOf(image).Contains(x, y);
 }
 
 /// The scattering vector of each pixel.
@@ -155,7 +144,7 @@ spectre RadialAverage(const spectre& image, double xc, double yc, double step) {
         throw OperationError(Concat("The step of a radial average must be positive, not ", step));
     if (!Encloses(image, xc, yc)) {
         throw OperationError(
-            Concat("The centre (", xc, ", ", yc, ") lies off \"", image.name, '"', ExtentText(image)));
+            Concat("The centre (", xc, ", ", yc, ") lies off \"", image.name, '"', CoverageText(image)));
     }
     const Histogram histogram = HistogramOf(image, [&](Histogram& bins, int i) {
         for (int j = 0; j < image.ny(); ++j) {

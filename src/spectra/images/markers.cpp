@@ -34,8 +34,7 @@ int PointsBetweenLines(const UniformAxis& axis, double spacing) {
 
 /// Throws OperationError unless the line lies within `reach` of the axis's span.
 void RequireLineOn(const spectre& image, const Axis& axis, char axisName, double at, double reach) {
-    if (MinOf(axis.first(), axis.last()) - reach < at && at < MaxOf(axis.first(), axis.last()) + reach)
-        return;
+    if (const auto [lowest, highest] = axis.span(); lowest - reach < at && at < highest + reach) return;
     throw OperationError(Concat("The line ", axisName, " = ", at, " misses \"", image.name, "\", whose ",
                                 axisName, " runs from ", axis.first(), " to ", axis.last()));
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/rounding.h"
+#include "base/text.h"
 #include "spectra/spectre.h"
 
 namespace korvane {
@@ -32,6 +33,14 @@ struct Box {
 inline Box BoundsOf(const spectre& map) {
     const spectrepoint& last = map(map.nx() - 1, map.ny() - 1);
     return {{map(0, 0).x, map(0, 0).y}, {last.x, last.y}};
+}
+
+/// ", which covers x from … to … and y from … to …", or ", which has no points", for a message about a map.
+inline std::string CoverageText(const spectre& map) {
+    if (map.empty()) return ", which has no points";
+    const Box bounds = BoundsOf(map);
+    return Concat(", which covers x from ", bounds.xmin, " to ", bounds.xmax, " and y from ", bounds.ymin,
+                  " to ", bounds.ymax);
 }
 
 /// Whether the map has points, and the box lies within its bounds.

@@ -16,7 +16,7 @@ std::array<Axis, 3> AxesOf(const spectre& spectrum) {
 double RankBelow(const Axis& axis, double coordinate) {
     if (axis.size() == 1) return 0;
     const double step = std::abs(axis.last() - axis.first()) / (axis.size() - 1);
-    return std::trunc((coordinate - MinOf(axis.first(), axis.last())) / step + kGridTolerance);
+    return std::trunc((coordinate - axis.span().min) / step + kGridTolerance);
 }
 
 int ClampedRank(const Axis& axis, double coordinate, int further = 0) {

@@ -105,22 +105,20 @@ RemappedMaps Remapped(const spectre& source, const GridRemap& remap, double sett
     const RemapSetting fixed(setting);
     RequireExtentInXAndY(source);
     const Interpolator2D valueAt(source);
-    const Box bounds = BoundsOf(source);
     std::atomic<bool> covered = false;
     RemappedMaps maps;
     if (remap.findsHorizon) maps.aboveHorizon = ImageOnAxes(x, y, [](int, int) { return 0; });
     const auto sample = [&](int i, int j) {
         const MapPosition position = remap.sourceOf({x[i], y[j]}, fixed);
-        if (bounds.Contains(position.x, position.y)) covered.store(true, std::memory_order_relaxed);
+        if (valueAt.Covers(position.x, position.y)) covered.store(true, std::memory_order_relaxed);
         const double value = valueAt(position.x, position.y);
         if (maps.aboveHorizon && position.y >= 0) (*maps.aboveHorizon)(i, j).value = value;
         return value;
     };
     maps.whole = ImageOnAxes(x, y, sample, kCostPerPoint);
     if (!covered) {
-        throw OperationError(Concat("No point of the new grid comes from \"", source.name,
-                                    "\", which covers x from ", bounds.xmin, " to ", bounds.xmax,
-                                    " and y from ", bounds.ymin, " to ", bounds.ymax));
+        throw OperationError(
+            Concat("No point of the new grid comes from \"", source.name, '"', CoverageText(source)));
     }
     maps.whole.typX = maps.whole.typY = remap.axisType;
     return maps;
