@@ -134,14 +134,8 @@ void Interpreter::RunTyped(std::string_view line) {
     // Counted down also when the line throws, so that the host hears of it before it shows the error.
     const AtWork typed(typedAtWork_, [this] { TellHost(); });
     // The typed line reports a lost note of its own, and the run it may interrupt still reports its own.
-    const SequenceLog::Report runReport = log_.NewRun();
-    try {
-        ExecuteStatement({StatementOf(line), kTypedIndex});
-    } catch (...) {
-        log_.Resume(runReport);
-        throw;
-    }
-    log_.Resume(runReport);
+    const SequenceLog::OwnRun ownReport(log_);
+    ExecuteStatement({StatementOf(line), kTypedIndex});
 }
 
 void Interpreter::Delay(double seconds) {

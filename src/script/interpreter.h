@@ -40,11 +40,23 @@ public:
     void AddLine(const std::string& line) override;
     void ShowMessage(const std::string& text) override { logbook_.ShowMessage(text); }
 
-    /// Whether the host has heard of a lost note.
-    using Report = bool;
-    /// Starts the reports of a new run, and returns those of the one before.
-    Report NewRun() { return std::exchange(lossReported_, false); }
-    void Resume(Report report) { lossReported_ = report; }
+    /// Starts the reports of a new run.
+    void NewRun() { lossReported_ = false; }
+
+    /// For its lifetime, the log reports as for a run of its own, such as a line typed by hand; then as the
+    /// run that it may have interrupted.
+    class OwnRun {
+    public:
+        explicit OwnRun(SequenceLog& log)
+            : log_(log), interrupted_(std::exchange(log.lossReported_, false)) {}
+        OwnRun(const OwnRun&) = delete;
+        OwnRun& operator=(const OwnRun&) = delete;
+        ~OwnRun() { log_.lossReported_ = interrupted_; }
+
+    private:
+        SequenceLog& log_;
+        bool interrupted_;
+    };
 
 private:
     User& logbook_;
