@@ -84,8 +84,7 @@ std::string Call::Named(int k) const {
 void Call::CheckNumbers(std::string_view kinds) const {
     for (int k = 1; k <= std::ssize(kinds); ++k) {
         const char kind = kinds[k - 1];
-        if (std::string_view(argument::kNumbers).find(kind) == std::string_view::npos || kind == 'a')
-            continue;
+        if (!argument::IsNumber(kind) || kind == 'a') continue;
         if (!std::isfinite(number(k)))
             throw OperationError(
                 Concat(Named(k), " is ", NumberText(number(k)), ": a finite number is needed"));

@@ -20,10 +20,6 @@ struct Variant {
 constexpr std::string_view kXKinds = "x[]i";
 constexpr std::string_view kYKinds = "y{}j";
 
-bool IsNumber(char kind) {
-    return std::string_view(argument::kNumbers).find(kind) != std::string_view::npos;
-}
-
 /// A call that the command takes, on the spectra that the fixture stores.
 std::string ValidArgument(char kind) {
     switch (kind) {
@@ -88,7 +84,7 @@ std::vector<Variant> BadVariants(std::string_view kinds, const std::vector<std::
             with("0 points" + where, at, "\"e\"");
         }
         if (kind == 'd') with("dimension 4" + where, at, "4");
-        if (IsNumber(kind)) {
+        if (argument::IsNumber(kind)) {
             with("NaN" + where, at, "sqrt(-1)");
             with("1E308" + where, at, "1E308");
             with("-1E308" + where, at, "-1E308");
@@ -334,7 +330,7 @@ TEST_F(BadArguments, KeepTheRulesOfArguments) {
         for (std::size_t at = 0; at < kinds.size(); ++at) {
             // Its type takes the text of the angle, as the manual says.
             const bool textRead = command.name == "SetTOFaxisQz" && at == 3;
-            if (IsNumber(kinds[at]) && !textRead) {
+            if (argument::IsNumber(kinds[at]) && !textRead) {
                 std::vector<std::string> text = valid;
                 std::vector<std::string> zero = valid;
                 text[at] = "\"abc\"";

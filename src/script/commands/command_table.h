@@ -20,7 +20,12 @@ class Call;
 ///   t       a text      f  a file to read        w     a file to write
 ///   @       an @ variable                        =     the variable that takes the result, if any
 namespace argument {
-inline constexpr char kNumbers[] = "nakpxyij[]{}";
+inline constexpr std::string_view kNumbers = "nakpxyij[]{}";
+
+/// Whether an argument of that kind is a number.
+constexpr bool IsNumber(char kind) {
+    return kNumbers.find(kind) != std::string_view::npos;
+}
 }  // namespace argument
 
 struct Command {
