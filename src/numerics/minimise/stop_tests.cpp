@@ -176,21 +176,13 @@ Minimum RunToLowestPoint(const ScalarField& f, const MinimiseOptions& options,
     }
     lowest.MoveThere(result);
     if (!options.JudgeTheEnd) return result;
-    // Where the end test finds that f falls, the lowest of its probes is a better end, which it judges in
-    // turn: so its Newton steps carry a run that stopped short of the minimum by a little the rest of the
-    // way.
-    constexpr int kJudgements = 3;
-    for (int judgement = 1; judgement <= kJudgements; ++judgement) {
-        if (IsAtMinimum(watched, result.x, result.value, options.Tolerance, options.Unused)) {
-            result.reason = OptResConverged;
-        } else if (result.reason == OptResConverged) {
-            result.reason = OptResSmallStep;
-        }
-        // Even one that agrees may have found a lower point, by less than the tolerance.
-        const double judged = result.value;
-        lowest.MoveThere(result);
-        if (result.reason == OptResConverged || result.value == judged) break;
+    if (IsAtMinimum(watched, result.x, result.value, options.Tolerance, options.Unused)) {
+        result.reason = OptResConverged;
+    } else if (result.reason == OptResConverged) {
+        result.reason = OptResSmallStep;
     }
+    // The end test's probes may have found a lower point still: by less than the tolerance, if it agreed.
+    lowest.MoveThere(result);
     return result;
 }
 

@@ -28,8 +28,7 @@ bool IsAtMinimum(const ScalarField& f, const TVector& x, double value, double to
 /// stopped. Every method's run ends here. Unless the options say otherwise, the end test then judges the
 /// point, whatever stopped the run: a run that stands at a minimum has converged, and one that called itself
 /// converged without standing at one ends "its step fell below the tolerance"; any other keeps its reason.
-/// Where the test's own probes find a lower point, the run moves there, and the test judges that point in
-/// turn, up to three times in all. A
+/// Where the test's own probes find a lower point, the run moves there after the verdict. A
 /// run that ends on a point that is not finite has failed: it has no stop reason, and stays there.
 Minimum RunToLowestPoint(const ScalarField& f, const MinimiseOptions& options,
                          const std::function<Minimum(const ScalarField& watched)>& method);
