@@ -305,7 +305,8 @@ TEST(FormulaFit, AFitAtItsMinimumSaysItConvergedAndNeverEndsAboveIt) {
                         lastPosition = position;
                         return true;
                     };
-                    const Minimum found = fit.LancerFit({method, tolerance, budget}, atEachEnd);
+                    const Minimum found =
+                        fit.LancerFit({method, tolerance, budget, {}, EveryEvaluation}, atEachEnd);
                     EXPECT_TRUE(std::ranges::is_sorted(ends, std::greater<>()))
                         << where << testing::PrintToString(ends);
                     EXPECT_NEAR(found.value, minimum, 1e-9 * minimum + 1e-15) << where;
@@ -452,9 +453,11 @@ TEST(FormulaFit, MakesTenRunsOfATenthOfTheBudget) {
     // A run stops once it is past its share, and halves round to even: 25 gives runs of 2 + 1 iterations.
     const FormulaFit fit({"A*X+B", {100, 100}}, Curve({1, 3, 5}), Dimension::k1D);
     std::vector<int> positions;
-    const Minimum found = fit.LancerFit({optSimplex, 1e-8, 25}, [&](const Minimum&, int position, int) {
-        return positions.push_back(position), true;
-    });
+    // With no pulse during a run, the observer hears of the fit at the end of each.
+    const auto never = [] { return false; };
+    const Minimum found =
+        fit.LancerFit({optSimplex, 1e-8, 25, {}, never},
+                      [&](const Minimum&, int position, int) { return positions.push_back(position), true; });
     EXPECT_EQ(found.iterations, 30);
     EXPECT_THAT(positions, ElementsAre(2, 5, 7, 10, 12, 15, 17, 20, 22, 25));
 }
