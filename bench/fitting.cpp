@@ -3,6 +3,7 @@
 #include "fitting/fits/formula_fit.h"
 #include "fitting/magnetisation.h"
 #include "fitting/scattering/form_factor_plots.h"
+#include "numerics/minimise/stop_tests.h"
 #include "spectra/point_formula.h"
 #include "targets.h"
 
@@ -89,6 +90,50 @@ const Target kMapFit("Formula fit of 2048 × 2048, 10 iterations", {120, "mini p
     MeasurePeakMemory(state, 2.5 * kMapBytes, [&] { page.Fit(); });
     for (auto _ : state) page.Fit();
 });
+
+/// A peak on a 1024 × 1024 detector with a little noise.
+spectre NoisyPeak() {
+    constexpr int kSide = 1024;
+    spectre data(kSide, kSide);
+    for (int i = 0; i < kSide; ++i) {
+        for (int j = 0; j < kSide; ++j) {
+            const double r2 = (i - 500) * (i - 500) + (j - 520) * (j - 520);
+            data(i, j) = {.mon = 1,
+                          .x = 1.0 * i,
+                          .y = 1.0 * j,
+                          .z = 0,
+                          .value = 80 * std::exp(-r2 / 30000) + RandomUniform() - 0.5};
+        }
+    }
+    return data;
+}
+
+/// The Levenberg fit of the peak's four parameters.
+struct PeakFit {
+    Minimum Run() const { return fit.LancerFit({optMarquardt, 1e-8, 1000}); }
+
+    const FormulaFit fit{
+        {"A*exp(-(sqr(X-B)+sqr(Y-C))/D)", {50, 480, 540, 20000}}, NoisyPeak(), Dimension::k2D};
+};
+
+const Reference kPeakFit("Levenberg fit of 1024 × 1024", [](State& state) {
+    const PeakFit peak;
+    for (auto _ : state) benchmark::DoNotOptimize(peak.Run());
+});
+
+/// The fit judges its end once, where it ends, and not at the end of each run: its share of the fit is that
+/// of one judgement at the fit's end point.
+const Target kPeakFitEndTest("End test of the Levenberg fit of 1024 × 1024",
+                             {0.1, "Levenberg fit of 1024 × 1024"}, [](State& state) {
+                                 const PeakFit peak;
+                                 const Minimum found = peak.Run();
+                                 if (found.reason != OptResConverged) state.SkipWithError("did not converge");
+                                 const auto f = [&](const TVector& x) {
+                                     return peak.fit.FormulaObjective(x);
+                                 };
+                                 for (auto _ : state)
+                                     benchmark::DoNotOptimize(IsAtMinimum(f, found.x, found.value, 1e-8));
+                             });
 
 ScatteringModel Cylinders() {
     ScatteringModel model;

@@ -1,8 +1,7 @@
-#include <chrono>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
-#include <thread>
 
 #include "base/angles.h"
 #include "base/text.h"
@@ -20,6 +19,8 @@ using testing::ElementsAre;
 using testing::Pointwise;
 
 constexpr TOptMethod kOfferedMethods[] = {optSimplex, optBFGS, optMarquardt, optDFP};
+constexpr TOptMethod kEveryMethod[] = {optSimplex, optMarquardt,  optBFGS,
+                                       optDFP,     optConjGradFR, optConjGradPR};
 
 /// The mean of `f` over five samples around `centre`, a half width at half maximum apart.
 double Smeared(double centre, double fwhm, const std::function<double(double)>& f) {
@@ -39,25 +40,64 @@ const spectre kSaturation =
     Curve({10.07, 14.73, 17.94, 23.93, 29.61, 35.18, 40.02, 44.82, 50.76, 55.05, 61.01, 66.40, 75.47, 81.78},
           {77.6, 114.9, 141.1, 190.8, 239.9, 289.0, 332.8, 378.4, 434.8, 477.3, 536.8, 593.1, 689.1, 760.0});
 
+/// A pulse at every evaluation of the objective, so that the observer hears of everything a fit passes.
+bool EveryEvaluation() {
+    return true;
+}
+
+/// The values of a fit's objective at each point evaluated, and those that its observer was shown.
+struct Watch {
+    ScalarField Of(ScalarField f) {
+        return [this, f = std::move(f)](const TVector& x) { return evaluated.emplace_back(f(x)); };
+    }
+    FitObserver Observer() {
+        return [this](const Minimum& reached, int, int) { return shown.push_back(reached.value), true; };
+    }
+
+    std::vector<double> evaluated;
+    std::vector<double> shown;
+};
+
+TEST(FitInRuns, EndsOnTheLowestPointEvaluatedAndShowsNoValueThatRises) {
+    const FormulaFit unscaled({"A*(1-exp(-B*X))", {500, 1e-4}}, kSaturation, Dimension::k1D);
+    const FormulaFit scaled({"A*(1-exp(-1e-4*B*X))", {500, 1}}, kSaturation, Dimension::k1D);
+    int runs = 0;
+    for (const auto& [fit, start] : {std::pair{&unscaled, TVector{500, 1e-4}}, {&scaled, {500, 1}}}) {
+        for (const TOptMethod method : kEveryMethod) {
+            for (const int iterations : {20, 200}) {
+                Watch watch;
+                const Minimum found =
+                    FitInRuns(watch.Of([&](const TVector& x) { return fit->FormulaObjective(x); }), start,
+                              {method, 1e-8, iterations, {}, EveryEvaluation}, watch.Observer());
+                ++runs;
+                const std::string where =
+                    testing::PrintToString(std::tuple{fit == &scaled, int{method}, iterations});
+                EXPECT_EQ(found.value, std::ranges::min(watch.evaluated)) << where;
+                EXPECT_TRUE(std::ranges::is_sorted(watch.shown, std::greater<>())) << where;
+                EXPECT_EQ(watch.shown.back(), found.value) << where;
+                EXPECT_EQ(found.value, fit->FormulaObjective(found.x)) << where;
+            }
+        }
+    }
+    EXPECT_EQ(runs, 24);
+}
+
 TEST(FormulaFit, AStalledFitSaysSoAndAScaledOneReachesTheMinimum) {
-    // B is so far below 1 that the derivative steps of 0.0015·(|B| + 1) find no slope.
+    // B is so far below 1 that the derivative steps of 0.0015·(|B| + 1) find no slope: each run stops soon,
+    // and the next goes on from the lowest of their probes, which takes it below the 181.76 where the
+    // methods' own steps stall, but not to the minimum.
     const FormulaFit unscaled({"A*(1-exp(-B*X))", {500, 1e-4}}, kSaturation, Dimension::k1D);
     for (const TOptMethod method : {optBFGS, optDFP}) {
         const Minimum found = unscaled.LancerFit({method, 1e-8, 1000});
         EXPECT_EQ(found.reason, OptResZeroStep) << int{method};
-        EXPECT_NEAR(found.value, 181.76, 0.005) << int{method};
+        EXPECT_GT(found.value, 10) << int{method};
+        EXPECT_LT(found.value, 181.76) << int{method};
     }
-    // Damped Newton steps that fail are undone: no run ends above the one before.
-    std::vector<double> values{unscaled.FormulaObjective({500, 1e-4})};
-    unscaled.LancerFit({optMarquardt, 1e-8, 1000}, [&](const Minimum& reached, int, int) {
-        return values.push_back(reached.value), true;
-    });
-    EXPECT_TRUE(std::ranges::is_sorted(values, std::greater<>())) << testing::PrintToString(values);
-
-    // Written with B scaled to be of order 1, as the manual advises, and with the stop reasons that it gives.
+    // Written with B scaled to be of order 1, as the manual advises, every method reaches the minimum, and
+    // says so where it stands within the tolerance of it: Levenberg stops 9e-9 of the value above.
     const FormulaFit scaled({"A*(1-exp(-1e-4*B*X))", {500, 1}}, kSaturation, Dimension::k1D);
     for (const auto& [method, reason] : {std::pair{optSimplex, OptResConverged},
-                                         {optBFGS, OptResSmallGrad},
+                                         {optBFGS, OptResConverged},
                                          {optMarquardt, OptResSmallStep},
                                          {optDFP, OptResConverged}}) {
         const Minimum found = scaled.LancerFit({method, 1e-10, 10000});
@@ -74,14 +114,15 @@ struct Problem {
     spectre data;
     std::vector<TVector> starts;
     double minimum = 0;
+    TVector certified;
 };
 
 /// Reads a problem in the layout of the public nonlinear regression reference files: lines "b1 = start
 /// start certified deviation", the "Residual Sum of Squares", and then the data under "Data:  y  x".
 Problem ReadReferenceProblem(const std::string& name, const std::string& formula) {
     std::ifstream file(KORVANE_SOURCE_DIR "/tests/fitting/data/" + name + ".dat");
-    Problem problem{name, formula, {}, {{}, {}}, 0};
-    const std::regex parameter(R"(\s*b\d+ =\s+(\S+)\s+(\S+).*)");
+    Problem problem{name, formula, {}, {{}, {}}, 0, {}};
+    const std::regex parameter(R"(\s*b\d+ =\s+(\S+)\s+(\S+)\s+(\S+).*)");
     const std::regex sum(R"(Residual Sum of Squares:\s+(\S+).*)");
     const std::regex table(R"(Data:\s+y\s+x.*)");
     std::vector<double> x, y;
@@ -95,6 +136,7 @@ Problem ReadReferenceProblem(const std::string& name, const std::string& formula
         } else if (std::regex_match(line, match, parameter)) {
             problem.starts[0].push_back(std::stod(match[1]));
             problem.starts[1].push_back(std::stod(match[2]));
+            problem.certified.push_back(std::stod(match[3]));
         } else if (std::regex_match(line, match, sum)) {
             problem.minimum = std::stod(match[1]);
         } else {
@@ -105,48 +147,116 @@ Problem ReadReferenceProblem(const std::string& name, const std::string& formula
     return problem;
 }
 
-TEST(FitInRuns, EndsConvergedOnlyWhereTheSumOfSquaresCannotFallByMoreThanTheTolerance) {
-    // The least sums of squares are the certified ones of the published problems, of which the saturation
-    // curve is one (Misra1a); written scaled, it has the same.
-    const std::vector<Problem> problems{
+/// How far the rounding of f can move its value at x: the largest change that a move of each parameter by
+/// a few units of its last place makes, where any true change of f is far smaller.
+double RoundingOf(const FormulaFit& fit, const TVector& x, double value) {
+    constexpr double kUlps = 4 * std::numeric_limits<double>::epsilon();
+    double rounding = 0;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        for (const double sign : {-1.0, 1.0}) {
+            TVector moved = x;
+            moved[i] *= 1 + sign * kUlps;
+            rounding = std::max(rounding, std::abs(fit.FormulaObjective(moved) - value));
+        }
+    }
+    return rounding;
+}
+
+TEST(FitInRuns, EndsOnTheLowestPointItEvaluatedAndConvergedExactlyWithinTheToleranceOfTheMinimum) {
+    // The published problems, of which the saturation curve is one (Misra1a); written scaled, it has the
+    // same. Each is also started at its certified values.
+    std::vector<Problem> problems{
         ReadReferenceProblem("MGH10", "A*exp(B/(X+C))"),
         ReadReferenceProblem("Chwirut2", "exp(-A*X)/(B+C*X)"),
         ReadReferenceProblem("Lanczos3", "A*exp(-B*X)+C*exp(-D*X)+E*exp(-M*X)"),
+        ReadReferenceProblem("BoxBOD", "A*(1-exp(-B*X))"),
+        ReadReferenceProblem("MGH17", "A+B*exp(-X*D)+C*exp(-X*E)"),
         {"saturation",
          "A*(1-exp(-B*X))",
          kSaturation,
          {{500, 1e-4}, {250, 5e-4}, {100, 1e-5}},
-         0.12455138894},
-        {"scaled saturation", "A*(1-exp(-1e-4*B*X))", kSaturation, {{500, 1}, {250, 5}}, 0.12455138894},
+         0.12455138894,
+         {238.94212918, 5.5015643181e-4}},
+        {"scaled saturation",
+         "A*(1-exp(-1e-4*B*X))",
+         kSaturation,
+         {{500, 1}, {250, 5}},
+         0.12455138894,
+         {238.94212918, 5.5015643181}},
     };
-    const std::pair<int, double> budgets[] = {
-        {1000, 1e-8}, {500, 1e-4}, {10000, 1e-10}, {300, 1e-3}, {2000, 1e-6}};
-    int runs = 0, converged = 0;
-    for (const Problem& problem : problems) {
+    const std::pair<int, double> budgets[] = {{1000, 1e-8}, {500, 1e-4},  {10000, 1e-10},
+                                              {300, 1e-3},  {2000, 1e-6}, {20000, 1e-12}};
+    struct Run {
+        const Problem* problem;
+        TVector start;
+        TOptMethod method;
+        int iterations;
+        double tolerance;
+        Minimum found;
+    };
+    // The least sums of squares to more digits than the certified 11
+    // (tests/references/least_squares_minima.py).
+    const std::map<std::string, double> leastSums{{"MGH10", 87.94585517085108},
+                                                  {"Chwirut2", 513.0480294068657},
+                                                  {"Lanczos3", 1.6117193593573174e-08},
+                                                  {"BoxBOD", 1168.0088765555524},
+                                                  {"MGH17", 5.4648946974829115e-05},
+                                                  {"saturation", 0.12455138894440512},
+                                                  {"scaled saturation", 0.12455138894440512}};
+    std::vector<Run> runs;
+    for (Problem& problem : problems) {
+        EXPECT_NEAR(leastSums.at(problem.name), problem.minimum, 5e-11 * problem.minimum) << problem.name;
+        problem.minimum = leastSums.at(problem.name);
+        problem.starts.push_back(problem.certified);
         for (const TVector& start : problem.starts) {
             const FormulaFit fit({problem.formula, start}, problem.data, Dimension::k1D);
-            for (const TOptMethod method :
-                 {optSimplex, optMarquardt, optBFGS, optDFP, optConjGradFR, optConjGradPR}) {
+            for (const TOptMethod method : kEveryMethod) {
                 for (const auto& [iterations, tolerance] : budgets) {
-                    // The conjugate gradients, which no page offers, crawl through ten thousand iterations.
+                    // The conjugate gradients, which no page offers, crawl through ten thousand iterations;
+                    // and only a start at the minimum is worth so many.
                     const bool isConjugate = method == optConjGradFR || method == optConjGradPR;
-                    if (isConjugate && iterations > 1000) continue;
-                    const Minimum found = fit.LancerFit({method, tolerance, iterations});
-                    ++runs;
-                    if (found.reason != OptResConverged) continue;
-                    ++converged;
-                    // A converged run may stand above the least sum of squares by its tolerance, and the
-                    // certified sums have 11 digits.
-                    EXPECT_LE(found.value, problem.minimum * (1 + tolerance + 1e-10))
-                        << problem.name << " from " << testing::PrintToString(start) << ", method "
-                        << int{method} << ", " << iterations << " iterations, tolerance " << tolerance;
+                    if ((isConjugate && iterations > 1000) ||
+                        (iterations > 10000 && start != problem.certified))
+                        continue;
+                    std::vector<double> shown;
+                    const auto watch = [&](const Minimum& reached, int, int) {
+                        return shown.push_back(reached.value), true;
+                    };
+                    const Minimum found =
+                        fit.LancerFit({method, tolerance, iterations, {}, EveryEvaluation}, watch);
+                    runs.push_back({&problem, start, method, iterations, tolerance, found});
+                    // The observer hears of the lowest value after every evaluation, so a run that ends on it
+                    // ends on no value above one it evaluated.
+                    EXPECT_TRUE(std::ranges::is_sorted(shown, std::greater<>())) << problem.name;
+                    EXPECT_EQ(found.value, shown.back()) << problem.name;
                 }
             }
         }
     }
-    EXPECT_EQ(runs, 286);
-    // The end test still recognises the minima that the runs do reach.
-    EXPECT_GE(converged, 40);
+
+    int converged = 0, unknowable = 0;
+    for (const auto& [problem, start, method, iterations, tolerance, found] : runs) {
+        const std::string where = Concat(problem->name, " from ", testing::PrintToString(start), ", method ",
+                                         int{method}, ", ", iterations, " iterations, tolerance ", tolerance);
+        const bool isAtMinimum = found.value <= problem->minimum * (1 + tolerance);
+        const bool isConverged = found.reason == OptResConverged;
+        converged += isConverged;
+        if (isConverged) {
+            EXPECT_TRUE(isAtMinimum) << where << ": " << found.value;
+        }
+        if (isConverged || !isAtMinimum) continue;
+        const FormulaFit fit({problem->formula, found.x}, problem->data, Dimension::k1D);
+        if (RoundingOf(fit, found.x, found.value) >= tolerance * found.value) {
+            ++unknowable;
+            continue;
+        }
+        ADD_FAILURE() << where << ": " << found.value << " ends " << int{found.reason};
+    }
+    EXPECT_EQ(runs.size(), 600u);
+    // Half the runs reach the minimum; so an end test that never says yes fails too.
+    EXPECT_GE(converged, 290);
+    // MGH10 from its certified values at 1E-12, where rounding moves its sum by 3.6e-12 of it.
+    EXPECT_LE(unknowable, 1);
 }
 
 TEST(FormulaFit, AFitAtItsMinimumSaysItConvergedAndNeverEndsAboveIt) {
@@ -195,7 +305,8 @@ TEST(FormulaFit, AFitAtItsMinimumSaysItConvergedAndNeverEndsAboveIt) {
                         lastPosition = position;
                         return true;
                     };
-                    const Minimum found = fit.LancerFit({method, tolerance, budget}, atEachEnd);
+                    const Minimum found =
+                        fit.LancerFit({method, tolerance, budget, {}, EveryEvaluation}, atEachEnd);
                     EXPECT_TRUE(std::ranges::is_sorted(ends, std::greater<>()))
                         << where << testing::PrintToString(ends);
                     EXPECT_NEAR(found.value, minimum, 1e-9 * minimum + 1e-15) << where;
@@ -210,22 +321,23 @@ TEST(FormulaFit, AFitAtItsMinimumSaysItConvergedAndNeverEndsAboveIt) {
 
 TEST(FitInRuns, AStopEndsTheRunAtOnceOnTheBestPointEvaluated) {
     std::vector<std::pair<double, TVector>> evaluated;
-    const ScalarField slow = [&](const TVector& x) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const ScalarField parabola = [&](const TVector& x) {
         evaluated.emplace_back(std::pow(x[0] - 3, 2), x);
         return evaluated.back().first;
     };
+    // The observer is due at the 50th evaluation, well within the first run.
+    const FitPulse atTheFiftieth = [&] { return evaluated.size() == 50; };
     std::vector<int> positions;
     Minimum told;
-    // With no tolerance the simplex would go on until its 2,000 iterations.
     const auto stop = [&](const Minimum& reached, int position, int) {
         positions.push_back(position);
         told = reached;
         return false;
     };
-    const Minimum found = FitInRuns(slow, {1}, {optSimplex, 0, 20'000}, stop);
+    // With no tolerance the simplex would go on until its 2,000 iterations.
+    const Minimum found = FitInRuns(parabola, {1}, {optSimplex, 0, 20'000, {}, atTheFiftieth}, stop);
     EXPECT_THAT(positions, ElementsAre(0)) << "asked during the first run";
-    EXPECT_LT(evaluated.size(), 1'000);
+    EXPECT_EQ(evaluated.size(), 50);
     const auto& best = *std::ranges::min_element(evaluated, {}, &std::pair<double, TVector>::first);
     EXPECT_EQ(found.reason, OptResStopped);
     EXPECT_EQ(found.value, best.first);
@@ -341,9 +453,11 @@ TEST(FormulaFit, MakesTenRunsOfATenthOfTheBudget) {
     // A run stops once it is past its share, and halves round to even: 25 gives runs of 2 + 1 iterations.
     const FormulaFit fit({"A*X+B", {100, 100}}, Curve({1, 3, 5}), Dimension::k1D);
     std::vector<int> positions;
-    const Minimum found = fit.LancerFit({optSimplex, 1e-8, 25}, [&](const Minimum&, int position, int) {
-        return positions.push_back(position), true;
-    });
+    // With no pulse during a run, the observer hears of the fit at the end of each.
+    const auto never = [] { return false; };
+    const Minimum found =
+        fit.LancerFit({optSimplex, 1e-8, 25, {}, never},
+                      [&](const Minimum&, int position, int) { return positions.push_back(position), true; });
     EXPECT_EQ(found.iterations, 30);
     EXPECT_THAT(positions, ElementsAre(2, 5, 7, 10, 12, 15, 17, 20, 22, 25));
 }

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <ranges>
+
 #include "numerics/minimise/brent.h"
 #include "numerics/minimise/iteration_log.h"
 #include "numerics/minimise/line_search.h"
@@ -31,6 +33,35 @@ TOptimization Minimiser(TOptMethod method, const ScalarField& f, const TVector& 
     return minimiser;
 }
 
+/// The points at which a run evaluates its objective, and their values.
+struct Evaluations {
+    ScalarField Of(ScalarField f) {
+        return [this, f = std::move(f)](const TVector& x) {
+            points.push_back(x);
+            values.push_back(f(x));
+            return values.back();
+        };
+    }
+
+    /// Whether the run's method stepped onto `x`, where f is `value`, on its way.
+    bool Passed(const TVector& x, double value, double error = 1e-9) const {
+        return std::ranges::any_of(std::views::iota(0u, points.size()), [&](std::size_t n) {
+            return std::abs(values[n] - value) <= error &&
+                   std::ranges::equal(points[n], x,
+                                      [&](double a, double b) { return std::abs(a - b) <= error; });
+        });
+    }
+
+    /// Whether `minimiser` ended on the lowest point evaluated.
+    bool EndedOnTheLowest(const TOptimization& minimiser) const {
+        const auto lowest = std::ranges::min_element(values) - values.begin();
+        return minimiser.FinalValue() == values[lowest] && minimiser.VariableParameters() == points[lowest];
+    }
+
+    std::vector<TVector> points;
+    std::vector<double> values;
+};
+
 TEST(Minimiser, EveryMethodFindsRosenbrocksMinimum) {
     for (const TOptMethod method : kMethods) {
         for (const bool soft : {true, false}) {
@@ -55,11 +86,14 @@ TEST(Minimiser, TheGradientMethodsTakeTheirOwnPaths) {
                                                     {optDFP, {-0.356062641, 0.126790621}},
                                                     {optConjGradFR, {-1.024422341, 1.057246571}},
                                                     {optConjGradPR, {-0.748212808, 0.564231610}}};
+    // The run ends on the lowest point evaluated, which may be a derivative probe beside the method's own.
     for (const auto& [method, expected] : cases) {
-        TOptimization minimiser = Minimiser(method, Rosenbrock, {-1.2, 1});
+        Evaluations evaluations;
+        TOptimization minimiser = Minimiser(method, evaluations.Of(Rosenbrock), {-1.2, 1});
         minimiser.SetMaxIterations(11);
         minimiser.Recalculate();
-        EXPECT_THAT(minimiser.VariableParameters(), Pointwise(DoubleNear(1e-6), expected)) << int{method};
+        EXPECT_TRUE(evaluations.Passed(expected, Rosenbrock(expected), 1e-6)) << int{method};
+        EXPECT_TRUE(evaluations.EndedOnTheLowest(minimiser)) << int{method};
     }
 }
 
@@ -101,23 +135,29 @@ TEST(Minimiser, TheSimplexAndMarquardtTakeTheirOwnPaths) {
          0.9886870321493075,
          9},
     };
+    // Each run passes through the method's own point, and ends there or on a lower point that it evaluated
+    // (a probe of a derivative or of the end test).
     for (const auto& [method, f, start, maxIterations, x, value, iterations] : cases) {
         SCOPED_TRACE(testing::Message() << "method " << int{method} << ", limit " << maxIterations);
-        TOptimization minimiser = Minimiser(method, f, start);
+        Evaluations evaluations;
+        TOptimization minimiser = Minimiser(method, evaluations.Of(f), start);
         minimiser.SetMaxIterations(maxIterations);
         minimiser.Recalculate();
-        EXPECT_THAT(minimiser.VariableParameters(), Pointwise(DoubleNear(1e-9), x));
-        EXPECT_NEAR(minimiser.FinalValue(), value, 1e-9);
+        EXPECT_TRUE(evaluations.Passed(x, value));
+        EXPECT_TRUE(evaluations.EndedOnTheLowest(minimiser));
+        EXPECT_LE(minimiser.FinalValue(), value);
         EXPECT_EQ(minimiser.IterationsDone(), iterations);
         EXPECT_EQ(minimiser.StopReason(), OptResMaxIter);
     }
     // Run to its end, the simplex stops on its size.
-    TOptimization minimiser = Minimiser(optSimplex, Bowl, {1, 2});
+    Evaluations evaluations;
+    TOptimization minimiser = Minimiser(optSimplex, evaluations.Of(Bowl), {1, 2});
     minimiser.Recalculate();
     EXPECT_EQ(minimiser.StopReason(), OptResConverged);
     EXPECT_EQ(minimiser.IterationsDone(), 68);
-    EXPECT_THAT(minimiser.VariableParameters(),
-                Pointwise(DoubleNear(1e-12), {3.000000011899594, -0.9999999992006463}));
+    EXPECT_TRUE(evaluations.Passed({3.000000011899594, -0.9999999992006463},
+                                   Bowl({3.000000011899594, -0.9999999992006463})));
+    EXPECT_TRUE(evaluations.EndedOnTheLowest(minimiser));
 }
 
 TEST(IterationLog, ShowsOneSignificantDigitWithTheTolerancesDecimals) {
@@ -182,7 +222,7 @@ TEST(Minimiser, TheSimplexEvaluatesItsVerticesAgainAfterAShrink) {
         visited.push_back(x[0]);
         return x[0] == 20 ? 0 : x[0] == 21 ? 1 : 2.0;
     };
-    MinimizeSimplex(spiky, {20}, {.MaxIterations = 0});
+    MinimizeSimplex(spiky, {20}, {.MaxIterations = 0, .JudgeTheEnd = false});
     EXPECT_THAT(visited, ElementsAre(21, 20, 19, 20.5, 20.5));
 
     visited.clear();
@@ -208,7 +248,8 @@ TEST(Minimiser, LeavesTheInverseHessianUnlessItIsSingular) {
 
 TEST(Minimiser, MarquardtGivesUpWhenNoDampingHelps) {
     // The derivatives point uphill, and a damping of 0 must still be able to grow.
-    TOptimization minimiser = Minimiser(optMarquardt, Bowl, {1, 1});
+    Evaluations evaluations;
+    TOptimization minimiser = Minimiser(optMarquardt, evaluations.Of(Bowl), {1, 1});
     minimiser.SetLambda0(0);
     minimiser.SetTolerance(1e-14);
     minimiser.SetJacobianFunction([](const ScalarField& f, const TVector& x, TMatrix* hessian) {
@@ -216,9 +257,9 @@ TEST(Minimiser, MarquardtGivesUpWhenNoDampingHelps) {
     });
     minimiser.Recalculate();
     EXPECT_EQ(minimiser.StopReason(), OptResBigLambda);
-    // Every step was rejected, so the run ends where it began.
-    EXPECT_THAT(minimiser.VariableParameters(), ElementsAre(1, 1));
-    EXPECT_EQ(minimiser.FinalValue(), Bowl({1, 1}));
+    // Every step was rejected, so the run ends where it began, or on a lower probe of the derivatives.
+    EXPECT_LT(minimiser.FinalValue(), Bowl({1, 1}));
+    EXPECT_TRUE(evaluations.EndedOnTheLowest(minimiser));
 }
 
 TEST(Minimiser, ALineSearchThatFindsNoStepHasConvergedOnlyAtTheMinimum) {
@@ -228,19 +269,27 @@ TEST(Minimiser, ALineSearchThatFindsNoStepHasConvergedOnlyAtTheMinimum) {
     // parameter that the bowl ignores has no say.
     const struct {
         TVector start;
+        std::vector<bool> unused;
         TOptStopReason reason;
     } cases[] = {
-        {{1, 1}, OptResZeroStep}, {{3 + 2e-8, -1}, OptResConverged}, {{3 + 2e-8, -1, 7}, OptResConverged}};
-    for (const auto& [start, reason] : cases) {
+        {{1, 1}, {}, OptResZeroStep},
+        {{3 + 2e-8, -1}, {}, OptResConverged},
+        {{3 + 2e-8, -1, 7}, {false, false, true}, OptResConverged},
+        // Unless it is known not to be read, a parameter that does not change f shows no minimum.
+        {{3 + 2e-8, -1, 7}, {}, OptResZeroStep},
+    };
+    for (const auto& [start, unused, reason] : cases) {
         for (const TOptMethod method : {optBFGS, optDFP, optConjGradFR, optConjGradPR}) {
-            TOptimization minimiser = Minimiser(method, Bowl, start);
+            Evaluations evaluations;
+            TOptimization minimiser = Minimiser(method, evaluations.Of(Bowl), start);
+            minimiser.SetUnusedParameters(unused);
             minimiser.SetGradientFunction([](const ScalarField& f, const TVector& x) {
                 return Along(TVector(x.size()), -1, NumericGradRichardson(f, x));
             });
             minimiser.Recalculate();
             EXPECT_EQ(minimiser.StopReason(), reason)
                 << int{method} << " from " << testing::PrintToString(start);
-            EXPECT_EQ(minimiser.VariableParameters(), start);
+            EXPECT_TRUE(evaluations.EndedOnTheLowest(minimiser));
             EXPECT_EQ(minimiser.IterationsDone(), 1);
         }
     }
@@ -255,14 +304,16 @@ TEST(Minimiser, AFlatStartCostsOneGradientOfTheKindLastChosen) {
     EXPECT_TRUE(minimiser.Dirty());
     minimiser.Recalculate();
     EXPECT_FALSE(minimiser.Dirty());
-    EXPECT_EQ(std::exchange(calls, 0), 1 + 12);
+    // The value, the gradient of six evaluations a parameter, and the end test's model of n(n + 3), which
+    // does not curve: there the test ends.
+    EXPECT_EQ(std::exchange(calls, 0), 1 + 12 + 10);
     EXPECT_EQ(minimiser.StopReason(), OptResSmallGrad);
     EXPECT_EQ(minimiser.IterationsDone(), 0);
     EXPECT_EQ(minimiser.FinalValue(), 7);
 
     minimiser.SetGradientFunction(nullptr);
     minimiser.Recalculate();
-    EXPECT_EQ(calls, 1 + 3);
+    EXPECT_EQ(calls, 1 + 3 + 10);
 }
 
 TEST(LineSearch, AcceptsExtendsOrRetreats) {

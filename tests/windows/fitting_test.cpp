@@ -75,6 +75,16 @@ TEST_F(Fitting, AFormulaFitShowsLogsAndCopiesItsResult) {
     EXPECT_EQ(Find<QListWidget>(window, "CheckListBox1").item(5)->text(), "M");
 }
 
+TEST_F(Fitting, LevenbergNamesASingularStop) {
+    // C is not in the formula, so the damped Newton system has a row of zeros.
+    Type(window, "paramnumberbox", "3");
+    Memo("Memo1").SetLines({"100", "-50", "7"});
+    Choose(window, "RadioGroup1", "Levenberg");
+    Click(window, "FitBouton");
+    EXPECT_EQ(Text("StopReasonBox"), "Singular");
+    EXPECT_THAT(LogLines().back(), testing::EndsWith("\t\tSingular"));
+}
+
 TEST_F(Fitting, TheGaussian2DPresetSpansBothAxes) {
     Click(window, "Gaussian2D1");
     Choose(window, "ChoixDim", "2D");

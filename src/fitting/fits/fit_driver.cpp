@@ -41,11 +41,12 @@ namespace {
 /// Thrown through the minimiser, which has no way to be stopped, when the observer says stop.
 struct StopRequested {};
 
-/// The objective as the fit sees it: it remembers the best point, and now and then lets the observer act.
+/// The objective as the fit sees it: it remembers the lowest point, and at each pulse lets the observer act.
 class WatchedObjective {
 public:
-    WatchedObjective(const ScalarField& objective, const TVector& start, const FitObserver& observer)
-        : objective_(objective), observer_(observer), best_{.x = start, .value = kInfinity} {}
+    WatchedObjective(const ScalarField& objective, const TVector& start, const FitObserver& observer,
+                     const FitPulse& pulse)
+        : objective_(objective), observer_(observer), pulse_(pulse), best_{.x = start, .value = kInfinity} {}
 
     double operator()(const TVector& x) {
         const double value = objective_(x);
@@ -53,17 +54,12 @@ public:
             best_.x = x;
             best_.value = value;
         }
-        // One clock read per evaluation: an event loop at each would cost more than many objectives.
-        if (observer_ && Clock::now() >= nextPulse_ && !Ask(best_)) throw StopRequested();
+        if (observer_ && pulse_ && pulse_() && !Ask(best_)) throw StopRequested();
         return value;
     }
 
     /// Tells the observer how far the fit has come, and returns whether to go on.
-    bool Ask(const Minimum& reached) {
-        const bool goOn = observer_(reached, position, maximum);
-        nextPulse_ = Clock::now() + kPulse;
-        return goOn;
-    }
+    bool Ask(const Minimum& reached) const { return observer_(reached, position, maximum); }
 
     /// The fit as it ends on a stop, without waiting for the run.
     Minimum Stopped(int iterations) const {
@@ -77,14 +73,12 @@ public:
     int maximum = 0;
 
 private:
-    using Clock = std::chrono::steady_clock;
-    static constexpr auto kPulse = std::chrono::milliseconds(100);
     static constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
     const ScalarField& objective_;
     const FitObserver& observer_;
+    const FitPulse& pulse_;
     Minimum best_;
-    Clock::time_point nextPulse_ = Clock::now() + kPulse;
 };
 
 Minimum RequireFinite(Minimum reached) {
@@ -98,11 +92,25 @@ Minimum RequireFinite(Minimum reached) {
 
 }  // namespace
 
+FitPulse EveryTenthOfASecond() {
+    using Clock = std::chrono::steady_clock;
+    static constexpr auto kPeriod = std::chrono::milliseconds(100);
+    // One clock read per evaluation: an event loop at each would cost more than many objectives.
+    return [next = Clock::now() + kPeriod]() mutable {
+        const auto now = Clock::now();
+        if (now < next) return false;
+        next = now + kPeriod;
+        return true;
+    };
+}
+
 Minimum FitInRuns(const ScalarField& objective, const TVector& start, const FitSettings& settings,
-                  const FitObserver& goOn) {
+                  const FitObserver& goOn, const std::vector<bool>& unused) {
     constexpr int kRuns = 10;
     const int iterationsPerRun = RoundToInt(1.0 * settings.iterations / kRuns);
-    WatchedObjective watched(objective, start, goOn);
+    // The pulse keeps time of its own, which the settings may not.
+    const FitPulse pulse = settings.pulse;
+    WatchedObjective watched(objective, start, goOn, pulse);
     watched.maximum = settings.iterations;
     TOptimization Optimizer;
     Optimizer.SetObjective(
@@ -112,9 +120,11 @@ Minimum FitInRuns(const ScalarField& objective, const TVector& start, const FitS
     Optimizer.SetTolerance(settings.tolerance);
     Optimizer.SetMaxIterations(iterationsPerRun);
     Optimizer.SetVerbose(settings.log);
+    Optimizer.SetUnusedParameters(unused);
 
     Minimum reached{.x = start};
     for (std::int64_t run = 1; run <= kRuns; ++run) {
+        Optimizer.SetJudgeTheEnd(run == kRuns);
         try {
             Optimizer.Recalculate();
         } catch (const StopRequested&) {

@@ -32,23 +32,34 @@ struct MeasuredPoints {
     MappedArray<std::size_t> place;  ///< empty when every point counts, and each is at its own index
 };
 
+/// Asked at each evaluation of the objective: whether the observer is due to hear of the fit.
+using FitPulse = std::function<bool()>;
+
+/// Due every 100 ms: often enough for a window to answer, seldom enough to cost nothing.
+FitPulse EveryTenthOfASecond();
+
 struct FitSettings {
     TOptMethod method = optDFP;
     double tolerance = 1e-8;
     int iterations = 100;  ///< the budget of the whole fit
     LineSink log;
+    FitPulse pulse = EveryTenthOfASecond();  ///< when the observer hears of the fit during a run
 };
 
-/// Hears of the fit after each run, and every 100 ms or so during one, with the share of the budget that is
-/// spent, and returns whether to go on. During a run `reached` is the best point evaluated so far.
+/// Hears of the fit after each run, and at each pulse during one, with the share of the budget that is
+/// spent, and returns whether to go on. `reached` is the lowest point evaluated so far, so that it never
+/// rises.
 using FitObserver = std::function<bool(const Minimum& reached, int position, int maximum)>;
 
 /// Makes ten runs, each of a tenth of the budget (halves round to even) and each from where the last one
-/// ended, converged or not; the stop reason is that of the last run. When the observer says stop, even in the
-/// middle of a run, the fit ends at once on the best point that it has evaluated, with the reason
-/// OptResStopped. Throws OperationError when the objective or a parameter is no longer finite.
+/// ended, converged or not. Each run ends on the lowest point it evaluated, so the fit does too, and only the
+/// last is judged by the end test, whose stop reason is the fit's: the others are over only because their
+/// share is spent, or are followed by one that says whether they were right. When the observer says stop,
+/// even in the middle of a run, the fit ends at once on the lowest point that it has evaluated, with the
+/// reason OptResStopped. `unused` marks the parameters that the objective does not read. Throws
+/// OperationError when the objective or a parameter is no longer finite.
 Minimum FitInRuns(const ScalarField& objective, const TVector& start, const FitSettings& settings,
-                  const FitObserver& goOn);
+                  const FitObserver& goOn, const std::vector<bool>& unused = {});
 
 [[noreturn]] void ThrowNotImplemented();
 

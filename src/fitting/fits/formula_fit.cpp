@@ -229,8 +229,18 @@ double FormulaFit::FormulaObjective(const TVector& parameters) const {
 }
 
 Minimum FormulaFit::LancerFit(const FitSettings& settings, const FitObserver& goOn) const {
+    // Only a letter that the formula does not name leaves the sum of squares alone by construction. One that
+    // it names may stop changing the sum where the model saturates, which shows no minimum.
+    std::vector<bool> unused;
+    const auto isNamed = [&](std::string_view letter) {
+        return std::ranges::any_of(ParserFitFunction.operations().variables, [&](const auto& variable) {
+            return EqualsIgnoringCase(variable.name, letter);
+        });
+    };
+    for (std::size_t i = 0; i < model_.fitParams.size(); ++i)
+        unused.push_back(i >= kParameterLetters.size() || !isNamed(kParameterLetters.substr(i, 1)));
     return FitInRuns([this](const TVector& parameters) { return FormulaObjective(parameters); },
-                     model_.fitParams, settings, goOn);
+                     model_.fitParams, settings, goOn, unused);
 }
 
 double FormulaFit::ComputeFitSpectra(const TVector& parameters, const FitOutput& output) && {

@@ -73,10 +73,8 @@ void UpdateInverseHessian(Eigen::Map<Eigen::MatrixXd> inverse, const VectorXd& s
     }
 }
 
-}  // namespace
-
-Minimum MinimizeQuasiNewton(const ScalarField& f, const TVector& start, const MinimiseOptions& options,
-                            HessianUpdate update, TMatrix& covariance) {
+Minimum QuasiNewton(const ScalarField& f, const TVector& start, const MinimiseOptions& options,
+                    HessianUpdate update, TMatrix& covariance) {
     const IterationLog log(options.Verbose, "BFGS", "Iteration Fun", options.Tolerance);
     covariance = TMatrix(start.size());
     View(covariance).setIdentity();
@@ -104,11 +102,11 @@ Minimum MinimizeQuasiNewton(const ScalarField& f, const TVector& start, const Mi
         UpdateInverseHessian(View(covariance), step, descent.gradient() - oldGradient, update);
         descent.TestForStop(IsNegligible(stride * step.norm(), descent.x().norm()));
     }
-    return Settled(std::move(result), f, options.Tolerance);
+    return result;
 }
 
-Minimum MinimizeConjGrad(const ScalarField& f, const TVector& start, const MinimiseOptions& options,
-                         Conjugation conjugation) {
+Minimum ConjGrad(const ScalarField& f, const TVector& start, const MinimiseOptions& options,
+                 Conjugation conjugation) {
     constexpr double kLeastDescentCosine = 0.001;
     const IterationLog log(options.Verbose, "ConjGrad", "Iteration Fun", options.Tolerance);
     Descent descent(f, start, options);
@@ -136,7 +134,23 @@ Minimum MinimizeConjGrad(const ScalarField& f, const TVector& start, const Minim
         log.Write(++result.iterations, {result.value});
         descent.TestForStop(IsNegligible(stride * length, oldNorm));
     }
-    return Settled(std::move(result), f, options.Tolerance);
+    return result;
+}
+
+}  // namespace
+
+Minimum MinimizeQuasiNewton(const ScalarField& f, const TVector& start, const MinimiseOptions& options,
+                            HessianUpdate update, TMatrix& covariance) {
+    return RunToLowestPoint(f, options, [&](const ScalarField& watched) {
+        return QuasiNewton(watched, start, options, update, covariance);
+    });
+}
+
+Minimum MinimizeConjGrad(const ScalarField& f, const TVector& start, const MinimiseOptions& options,
+                         Conjugation conjugation) {
+    return RunToLowestPoint(f, options, [&](const ScalarField& watched) {
+        return ConjGrad(watched, start, options, conjugation);
+    });
 }
 
 }  // namespace korvane

@@ -34,7 +34,7 @@ public:
             covariance = TMatrix(result_.x.size());
             View(covariance) = damped_.inverse();
         }
-        return Settled(std::move(result_), f_, options_.Tolerance);
+        return result_;
     }
 
 private:
@@ -99,7 +99,9 @@ private:
 
 Minimum MinimizeMarquardt(const ScalarField& f, const TVector& start, const MinimiseOptions& options,
                           TMatrix& covariance) {
-    return Marquardt(f, start, options).Run(covariance);
+    return RunToLowestPoint(f, options, [&](const ScalarField& watched) {
+        return Marquardt(watched, start, options).Run(covariance);
+    });
 }
 
 }  // namespace korvane

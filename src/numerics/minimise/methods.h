@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "numerics/minimise/derivatives.h"
 #include "numerics/minimise/iteration_log.h"
@@ -29,6 +30,10 @@ struct MinimiseOptions {
     GradientRoutine GradientFunction = NumericGradRichardson;
     JacobianRoutine JacobianFunction = NumericJacobian;
     LineSink Verbose;
+    /// The parameters that the objective does not read at all, which no end test can judge. Empty: none.
+    std::vector<bool> Unused;
+    /// Whether the end test judges where a run ends. A run that another will go on from need not be judged.
+    bool JudgeTheEnd = true;
 };
 
 /// Whether the value and every parameter are finite numbers.

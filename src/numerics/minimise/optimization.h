@@ -48,6 +48,10 @@ public:
     void SetVerbose(LineSink log) { options_.Verbose = std::move(log); }
     void SetGradientFunction(GradientRoutine gradient);
     void SetJacobianFunction(JacobianRoutine jacobian);
+    /// The parameters that the objective does not read; see MinimiseOptions.
+    void SetUnusedParameters(std::vector<bool> unused) { options_.Unused = std::move(unused); }
+    /// Whether the end test judges where the next runs end; see MinimiseOptions.
+    void SetJudgeTheEnd(bool judge) { options_.JudgeTheEnd = judge; }
 
 private:
     template <typename Value>

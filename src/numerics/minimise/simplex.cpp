@@ -110,20 +110,22 @@ private:
 }  // namespace
 
 Minimum MinimizeSimplex(const ScalarField& f, const TVector& start, const MinimiseOptions& options) {
-    const IterationLog log(options.Verbose, "Simplex", "Iteration Fun", options.Tolerance);
-    Simplex simplex(f, start);
-    Minimum result;
-    while (result.reason == OptResNotFound) {
-        simplex.Rank();
-        log.Write(result.iterations, {simplex.best().y});
-        simplex.Step();
-        if (simplex.Size() < options.Tolerance) result.reason = OptResConverged;
-        if (++result.iterations > options.MaxIterations) result.reason = OptResMaxIter;
-    }
-    result.x = simplex.best().x;
-    // An infinite rank may stand for NaN.
-    result.value = std::isfinite(simplex.best().y) ? simplex.best().y : f(result.x);
-    return Settled(std::move(result), f, options.Tolerance);
+    return RunToLowestPoint(f, options, [&](const ScalarField& watched) {
+        const IterationLog log(options.Verbose, "Simplex", "Iteration Fun", options.Tolerance);
+        Simplex simplex(watched, start);
+        Minimum result;
+        while (result.reason == OptResNotFound) {
+            simplex.Rank();
+            log.Write(result.iterations, {simplex.best().y});
+            simplex.Step();
+            if (simplex.Size() < options.Tolerance) result.reason = OptResConverged;
+            if (++result.iterations > options.MaxIterations) result.reason = OptResMaxIter;
+        }
+        result.x = simplex.best().x;
+        // An infinite rank may stand for NaN.
+        result.value = std::isfinite(simplex.best().y) ? simplex.best().y : watched(result.x);
+        return result;
+    });
 }
 
 }  // namespace korvane

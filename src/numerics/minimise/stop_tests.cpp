@@ -19,30 +19,35 @@ constexpr double kProbeStep = 0x1p-17;
 /// The shortest share of the Newton step that is tried, in quarters from the whole step.
 constexpr double kShortestFraction = 0x1p-10;
 
-/// The quadratic model of f about x, from central differences along the parameters on which f depends. The
-/// mixed terms are central too: one-sided ones err by about the probe step times the third derivative, which
-/// in a narrow valley outweighs the curvature across it.
+/// The quadratic model of f about x, from central differences along the parameters that f reads. The mixed
+/// terms are central too: one-sided ones err by about the probe step times the third derivative, which in a
+/// narrow valley outweighs the curvature across it. For the same reason the gradient is extrapolated from
+/// differences over one and two steps, which leaves an error of the fourth power of the step: in such a
+/// valley the plain central difference errs by more than the gradient itself.
 class LocalModel {
 public:
-    LocalModel(const ScalarField& f, const TVector& x, double value) : f_(f), x_(x), value_(value) {
+    LocalModel(const ScalarField& f, const TVector& x, double value, const std::vector<bool>& unused)
+        : f_(f), x_(x), value_(value) {
         std::vector<double> above, below;
         for (std::size_t i = 0; i < x.size(); ++i) {
+            if (i < unused.size() && unused[i]) continue;
             // A step that is exact in binary, so that the differences divide by the step that was taken.
             const double wanted = kProbeStep * (x[i] == 0 ? 1 : std::abs(x[i]));
             const double step = (x[i] + wanted) - x[i];
-            const double up = f(Shifted(x, i, step)), down = f(Shifted(x, i, -step));
-            if (up == value && down == value) continue;
             axes_.push_back(i);
             steps_.push_back(step);
-            above.push_back(up);
-            below.push_back(down);
+            above.push_back(f(Shifted(x, i, step)));
+            below.push_back(f(Shifted(x, i, -step)));
         }
         const auto n = std::ssize(axes_);
         gradient = VectorXd(n);
         hessian = Eigen::MatrixXd(n, n);
         for (Eigen::Index i = 0; i < n; ++i) {
             const double h = steps_[i];
-            gradient(i) = (above[i] - below[i]) / (2 * h);
+            const double overOne = (above[i] - below[i]) / (2 * h);
+            const double overTwo =
+                (f(Shifted(x, axes_[i], 2 * h)) - f(Shifted(x, axes_[i], -2 * h))) / (4 * h);
+            gradient(i) = (4 * overOne - overTwo) / 3;
             hessian(i, i) = (above[i] + below[i] - 2 * value) / (h * h);
             for (Eigen::Index j = 0; j < i; ++j) {
                 const double k = steps_[j];
@@ -96,13 +101,15 @@ bool IsNegligible(double step, double norm) {
     return (norm + kEpsilon) * kEpsilon >= step;
 }
 
-bool IsAtMinimum(const ScalarField& f, const TVector& x, double value, double tolerance) {
-    const LocalModel model(f, x, value);
+bool IsAtMinimum(const ScalarField& f, const TVector& x, double value, double tolerance,
+                 const std::vector<bool>& unused) {
+    const LocalModel model(f, x, value, unused);
     const VectorXd& gradient = model.gradient;
     const Eigen::MatrixXd& hessian = model.hessian;
     if (!gradient.allFinite() || !hessian.allFinite()) return false;
     // Where the model bends down in some direction, the point is a saddle of it, however little the straight
-    // steps promise: a valley that bends away from them still goes down.
+    // steps promise: a valley that bends away from them still goes down. Where it does not bend at all, as
+    // on a plateau that a parameter no longer moves, nothing shows a minimum either.
     const Eigen::LLT<Eigen::MatrixXd> curvature(hessian);
     if (curvature.info() != Eigen::Success) return false;
 
@@ -114,27 +121,68 @@ bool IsAtMinimum(const ScalarField& f, const TVector& x, double value, double to
     if (model.IsWithinTolerance(alongEach, tolerance) && model.IsWithinTolerance(newton, tolerance))
         return true;
 
-    // A promise of the model is not enough: f itself must not fall. In a narrow valley the steps along each
-    // parameter are short and promise little, while the whole step, or a share of it, goes down the valley.
+    // The gradient counts against the curvature of the whole model, whose fall to its lowest point bounds
+    // what any step promises: in a narrow valley that curves, the straight steps soon climb its walls and
+    // fall by little, while the slope along its floor promises more. The promises of the steps along each
+    // parameter, added up, may exceed it, but cannot all be kept at once.
     const double allowed = tolerance * std::abs(value);
-    if (!(-0.5 * gradient.dot(alongEach) <= allowed) || model.FallsBy(alongEach, allowed)) return false;
+    if (!(-0.5 * gradient.dot(newton) <= allowed)) return false;
+    // A promise of the model is not enough: f itself must not fall.
+    if (model.FallsBy(alongEach, allowed)) return false;
     for (double fraction = 1; fraction >= kShortestFraction; fraction /= 4) {
         if (model.FallsBy(fraction * newton, allowed)) return false;
     }
     return true;
 }
 
-Minimum Settled(Minimum result, const ScalarField& f, double tolerance) {
-    if (!result.IsFinite()) {
-        result.reason = OptResNotFound;
-    } else if (result.reason == OptResConverged || result.reason == OptResZeroStep) {
-        const bool isAtMinimum = IsAtMinimum(f, result.x, result.value, tolerance);
-        if (isAtMinimum) {
-            result.reason = OptResConverged;
-        } else if (result.reason == OptResConverged) {
-            result.reason = OptResSmallStep;
+namespace {
+
+/// The lowest finite point at which a run evaluated its objective.
+struct LowestPoint {
+    void See(const TVector& x, double value) {
+        if (value < this->value && IsFinitePoint(x, value)) {
+            this->x = x;
+            this->value = value;
         }
     }
+
+    /// `result` moved here, if this is lower.
+    void MoveThere(Minimum& result) const {
+        if (value < result.value) {
+            result.x = x;
+            result.value = value;
+        }
+    }
+
+    TVector x;
+    double value = std::numeric_limits<double>::infinity();
+};
+
+}  // namespace
+
+Minimum RunToLowestPoint(const ScalarField& f, const MinimiseOptions& options,
+                         const std::function<Minimum(const ScalarField& watched)>& method) {
+    LowestPoint lowest;
+    const ScalarField watched = [&](const TVector& x) {
+        const double value = f(x);
+        lowest.See(x, value);
+        return value;
+    };
+    Minimum result = method(watched);
+    // A run that ran into values that are not finite has failed, whatever it passed on the way.
+    if (!result.IsFinite()) {
+        result.reason = OptResNotFound;
+        return result;
+    }
+    lowest.MoveThere(result);
+    if (!options.JudgeTheEnd) return result;
+    if (IsAtMinimum(watched, result.x, result.value, options.Tolerance, options.Unused)) {
+        result.reason = OptResConverged;
+    } else if (result.reason == OptResConverged) {
+        result.reason = OptResSmallStep;
+    }
+    // The end test's probes may have found a lower point still: by less than the tolerance, if it agreed.
+    lowest.MoveThere(result);
     return result;
 }
 

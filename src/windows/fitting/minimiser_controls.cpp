@@ -62,8 +62,8 @@ QString StopText(TOptStopReason reason, Wording wording) {
         case OptResMaxIter: return isFull ? "Iterations > Max. Iterations" : "Iter > Max.Iter";
         case OptResConverged: return "Converged";
         case OptResStopped: return "Stopped";
-        case OptResNotFound:
-        case OptResSingular: break;
+        case OptResSingular: return "Singular";
+        case OptResNotFound: break;
     }
     return {};
 }

@@ -160,7 +160,7 @@ void SansPage::RunSansFit() {
             show(reached);
             return activity_.GoOn(done, budget);
         });
-    // A stopped fit ends on its best point, which need not be the last one shown.
+    // The fit ends on the lowest point it evaluated, stopped or not, which is the last one shown.
     show(found);
     StopReasonSANSbox->setText(StopText(found.reason, Wording::kShort));
     workbench_.RedrawAll();
