@@ -33,6 +33,10 @@ void RequireFiniteAxis(char axisName, int size, const CoordinateAt& coordinateAt
 struct UniformAxis {
     /// From `first` to the multiple of `step` nearest to `last`. Throws like PointCount.
     static UniformAxis Spanning(double first, double step, double last);
+    /// The same with a step of that size going from `first` toward `last`, whichever is the higher.
+    static UniformAxis Toward(double first, double step, double last) {
+        return Spanning(first, std::copysign(std::abs(step), last - first), last);
+    }
 
     double operator[](int index) const { return first + index * step; }
 

@@ -230,7 +230,8 @@ TEST_F(ImageWindow, SlicesAndProjectionsReplaceTheShownSpectrum) {
     Type(window, "ltMinProj", "0.4");
     Type(window, "ltMaxProj", "0.6");
     Click(window, "ReplotButton");
-    EXPECT_THAT(dialogs.TakeMessages(), ElementsAre(HasSubstr("No plane of z lies between 0.4 and 0.6")));
+    EXPECT_THAT(dialogs.TakeMessages(),
+                ElementsAre(HasSubstr("No point of \"tof\" lies between z = 0.4 and 0.6")));
     EXPECT_EQ(ValuesOf(maps.Get("ACUP")), std::vector<double>(6, 7));
 
     maps.Get("ACUP").monitor = 1;

@@ -8,7 +8,7 @@ namespace {
 
 double HalfStep(const Axis& axis) {
     if (axis.size() < 2) throw OperationError("A line needs an image of two points at least across it");
-    return std::abs(axis.firstStep()) / 2;
+    return std::abs(axis.meanStep()) / 2;
 }
 
 /// Throws OperationError, naming the line as `line` describes it, when the line marks no point: a marker

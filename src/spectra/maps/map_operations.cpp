@@ -141,22 +141,6 @@ spectre Rotated(const spectre& map, double degrees) {
     return Resampled(map, step, Turn(degrees));
 }
 
-spectre Extracted(const spectre& map, const Box& box) {
-    const GridSteps step = StepsOf(map);
-    const auto index = [](double offset, double stepLength) {
-        return stepLength == 0 ? 0 : RoundToInt(offset / stepLength);
-    };
-    spectre piece = GridOver(box, step, map);
-    ForFirstLayer(map, [&](const spectrepoint& point) {
-        if (!box.Contains(point.x, point.y)) return;
-        const int i = index(point.x - box.xmin, step.x);
-        const int j = index(point.y - box.ymin, step.y);
-        if (piece.Contains(i, j))
-            piece(i, j) = {.mon = 1, .x = point.x, .y = point.y, .z = 0, .value = point.value};
-    });
-    return piece;
-}
-
 void DivideByMonitor(spectre& map, double monitor) {
     if (monitor == 0 || !std::isfinite(monitor)) {
         throw OperationError(Concat('"', map.name, "\" cannot be divided by a monitor of ", monitor));

@@ -1,4 +1,4 @@
-// Rotating a map, cutting a piece out of it, putting its axes in order, and dividing it by its monitor. The
+// Rotating a map, putting its axes in order, and dividing it by its monitor. The
 // grid is taken as uniform. Each throws OperationError when it cannot be done.
 #pragma once
 
@@ -11,9 +11,6 @@ namespace korvane {
 /// turns those that the turn carries them onto (x's and y's swapped at a quarter or three), so that every
 /// point moves exactly.
 spectre Rotated(const spectre& map, double degrees);
-
-/// The points inside the box, on a grid of the same steps that starts at the box's lowest corner.
-spectre Extracted(const spectre& map, const Box& box);
 
 /// Divides the values in place, and sets the map's monitor to 1.
 void DivideByMonitor(spectre& map, double monitor);
