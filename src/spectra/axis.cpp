@@ -19,16 +19,22 @@ Axis AxisOf(const spectre& spectrum, int size, const CoordinateAt& coordinateAt)
 }  // namespace
 
 Axis::Axis(std::vector<double> coordinates) : coordinates_(std::move(coordinates)) {
+    ranked_ = static_cast<int>(std::ranges::count_if(coordinates_, [](double c) { return !std::isnan(c); }));
+    const bool rising = std::ranges::adjacent_find(coordinates_, std::greater_equal<>()) == coordinates_.end();
+    const bool falling = std::ranges::adjacent_find(coordinates_, std::less_equal<>()) == coordinates_.end();
+    monotonic_ = ranked_ == size() && (rising || falling);
+
     order_.resize(coordinates_.size());
     std::iota(order_.begin(), order_.end(), 0);
-    const auto below = [&](int a, int b) {
-        return coordinates_[a] < coordinates_[b] ||
-               (std::isnan(coordinates_[b]) && !std::isnan(coordinates_[a]));
-    };
-    std::ranges::stable_sort(order_, below);
+    if (monotonic_ && !rising) {
+        std::ranges::reverse(order_);
+    } else if (!monotonic_) {
+        std::ranges::stable_sort(order_, [&](int a, int b) {
+            return coordinates_[a] < coordinates_[b] || (std::isnan(coordinates_[b]) && !std::isnan(coordinates_[a]));
+        });
+    }
     rankOf_.resize(order_.size());
     for (int rank = 0; rank < size(); ++rank) rankOf_[order_[rank]] = rank;
-    ranked_ = static_cast<int>(std::ranges::count_if(coordinates_, [](double c) { return !std::isnan(c); }));
     if (ranked_ > 0) {
         lowest_ = Ranked(0);
         highest_ = Ranked(ranked_ - 1);
@@ -36,10 +42,6 @@ Axis::Axis(std::vector<double> coordinates) : coordinates_(std::move(coordinates
         lowest_ = highest_ = NAN;
     }
     if (size() < 2) return;
-    const bool rising =
-        std::ranges::adjacent_find(coordinates_, std::greater_equal<>()) == coordinates_.end();
-    const bool falling = std::ranges::adjacent_find(coordinates_, std::less_equal<>()) == coordinates_.end();
-    monotonic_ = rising || falling;
     if (last() > first()) direction_ = 1;
     cellsPerUnit_ = (size() - 1) / (last() - first());
 
