@@ -20,7 +20,8 @@ Axis AxisOf(const spectre& spectrum, int size, const CoordinateAt& coordinateAt)
 
 Axis::Axis(std::vector<double> coordinates) : coordinates_(std::move(coordinates)) {
     ranked_ = static_cast<int>(std::ranges::count_if(coordinates_, [](double c) { return !std::isnan(c); }));
-    const bool rising = std::ranges::adjacent_find(coordinates_, std::greater_equal<>()) == coordinates_.end();
+    const bool rising =
+        std::ranges::adjacent_find(coordinates_, std::greater_equal<>()) == coordinates_.end();
     const bool falling = std::ranges::adjacent_find(coordinates_, std::less_equal<>()) == coordinates_.end();
     monotonic_ = ranked_ == size() && (rising || falling);
 
@@ -30,7 +31,8 @@ Axis::Axis(std::vector<double> coordinates) : coordinates_(std::move(coordinates
         std::ranges::reverse(order_);
     } else if (!monotonic_) {
         std::ranges::stable_sort(order_, [&](int a, int b) {
-            return coordinates_[a] < coordinates_[b] || (std::isnan(coordinates_[b]) && !std::isnan(coordinates_[a]));
+            return coordinates_[a] < coordinates_[b] ||
+                   (std::isnan(coordinates_[b]) && !std::isnan(coordinates_[a]));
         });
     }
     rankOf_.resize(order_.size());

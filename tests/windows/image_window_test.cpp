@@ -252,13 +252,14 @@ TEST_F(ImageWindow, DividesByTheMonitorOnceAndNeverByZero) {
     EXPECT_EQ(map.monitor, 1);
 }
 
-TEST_F(ImageWindow, LeavingTheCentreRoundsItButTheButtonDoesNot) {
+TEST_F(ImageWindow, LeavingTheCentreSumsAroundItAsTypedAsTheButtonDoes) {
     Show("spot", Image(9, 9, [](int i, int j) { return i == 4 && j == 4; }));
     Type(window, "Ycen", "4");
     Find(window, "Xcen").setFocus();
     Type(window, "Xcen", "3.5");
     view.setFocus();
-    EXPECT_EQ(curves.Get("SC")(0).value, 1);
+    EXPECT_EQ(curves.Get("SC")(0).value, 0.5);
+    curves.DeleteByName("SC");
     Click(window, "CalculateCircularSumButton");
     EXPECT_EQ(curves.Get("SC")(0).value, 0.5);
 }

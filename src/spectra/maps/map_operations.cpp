@@ -118,9 +118,11 @@ spectre QuarterTurned(const spectre& map, const Turn& turn) {
     std::vector<double> newX(swapped ? ys.size() : xs.size());
     std::vector<double> newY(swapped ? xs.size() : ys.size());
     for (int a = 0; a < std::ssize(newX); ++a)
-        newX[a] = swapped ? centre.x - turn.sine * (ys[a] - centre.y) : centre.x + turn.cosine * (xs[a] - centre.x);
+        newX[a] =
+            swapped ? centre.x - turn.sine * (ys[a] - centre.y) : centre.x + turn.cosine * (xs[a] - centre.x);
     for (int b = 0; b < std::ssize(newY); ++b)
-        newY[b] = swapped ? centre.y + turn.sine * (xs[b] - centre.x) : centre.y + turn.cosine * (ys[b] - centre.y);
+        newY[b] =
+            swapped ? centre.y + turn.sine * (xs[b] - centre.x) : centre.y + turn.cosine * (ys[b] - centre.y);
     const Axis turnedX(newX);
     const Axis turnedY(newY);
     spectre turned = spectre::Unset(turnedX.size(), turnedY.size());

@@ -24,8 +24,11 @@ Extent ExtentOf(const spectre& image, Coordinate coordinate) {
     return {first, last, size == 1 ? 1 : (last - first) / (size - 1)};
 }
 
+/// Whichever way each runs: Merged puts both on the axis of the first.
 bool StepsDiffer(const spectre& a, const spectre& b, Coordinate coordinate) {
-    return std::abs(ExtentOf(a, coordinate).step - ExtentOf(b, coordinate).step) > kLargestStepDifference;
+    const double one = std::abs(ExtentOf(a, coordinate).step);
+    const double other = std::abs(ExtentOf(b, coordinate).step);
+    return std::abs(one - other) > kLargestStepDifference;
 }
 
 /// Runs the same way as the axis of `a`.
