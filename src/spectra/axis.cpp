@@ -24,6 +24,8 @@ Axis::Axis(std::vector<double> coordinates) : coordinates_(std::move(coordinates
         std::ranges::adjacent_find(coordinates_, std::greater_equal<>()) == coordinates_.end();
     const bool falling = std::ranges::adjacent_find(coordinates_, std::less_equal<>()) == coordinates_.end();
     monotonic_ = ranked_ == size() && (rising || falling);
+    ordered_ = ranked_ == size() && (std::ranges::is_sorted(coordinates_) ||
+                                     std::ranges::is_sorted(coordinates_, std::greater<>()));
 
     order_.resize(coordinates_.size());
     std::iota(order_.begin(), order_.end(), 0);
@@ -72,6 +74,16 @@ Axis::Place Axis::PlaceOf(double coordinate) const {
     const int cell = CellOf(coordinate);
     const double step = coordinates_[cell + 1] - coordinates_[cell];
     return {cell, step == 0 ? 0 : (coordinate - coordinates_[cell]) / step};
+}
+
+bool Axis::even() const {
+    // Coordinates computed as first + index × step differ from it by far less.
+    constexpr double kStepTolerance = 1e-6;
+    for (int i = 1; i < size(); ++i) {
+        if (!(std::abs(coordinates_[i] - coordinates_[i - 1] - meanStep()) <= kStepTolerance * meanSpacing()))
+            return false;
+    }
+    return true;
 }
 
 ValueRange Axis::Widened(double bound1, double bound2) const {

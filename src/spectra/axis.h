@@ -32,11 +32,18 @@ public:
     bool increasing() const { return direction_ > 0; }
     /// The step from the first point to the last over the number of cells; 0 with fewer than two points.
     double meanStep() const { return size() < 2 ? 0 : (last() - first()) / (size() - 1); }
-    /// How far a coordinate may lie from a point and be on it, but for rounding: kGridTolerance of a mean
-    /// step.
-    double tolerance() const { return kGridTolerance * std::abs(meanStep()); }
+    /// The distance from the lowest point to the highest over the number of cells; 0 with fewer than two.
+    double meanSpacing() const { return size() < 2 ? 0 : (highest_ - lowest_) / (size() - 1); }
+    /// How far a coordinate may lie from a point and be on it, but for rounding: kGridTolerance of the mean
+    /// spacing.
+    double tolerance() const { return kGridTolerance * meanSpacing(); }
+    /// Whether every step is the mean step, but for rounding.
+    bool even() const;
     /// Whether each point lies beyond the one before it, all in one direction. An axis of one point is.
     bool monotonic() const { return monotonic_; }
+    /// Whether the points never turn back: each at or beyond the one before it, all in one direction, and
+    /// none NaN.
+    bool ordered() const { return ordered_; }
 
     /// Whether a coordinate lies between the lowest and the highest point, within the tolerance.
     bool Covers(double coordinate) const {
@@ -106,6 +113,7 @@ private:
     double lowest_ = 0;
     double highest_ = 0;
     bool monotonic_ = true;
+    bool ordered_ = true;
     std::vector<double> reach_;  // The running maximum of direction_ × coordinate: sorted, whatever the axis.
     double direction_ = -1;
     double cellsPerUnit_ = 0;

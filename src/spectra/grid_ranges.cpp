@@ -20,6 +20,13 @@ ValueRange RangeWithPoints(const spectre& spectrum, char axisName, const Axis& a
     ThrowNoPointBetween(spectrum, axisName, bound1, bound2, axis.first(), axis.last());
 }
 
+Axis InOrder(const spectre& spectrum, Axis axis, char axisName) {
+    if (axis.ordered()) return axis;
+    throw OperationError(
+        Concat("The ", axisName, " of \"", spectrum.name,
+               "\" are not listed in order: each point must lie at or beyond the one before it"));
+}
+
 void ThrowNoPointBetween(const spectre& spectrum, char axisName, double bound1, double bound2, double first,
                          double last) {
     throw OperationError(Concat("No point of \"", spectrum.name, "\" lies between ", axisName, " = ", bound1,

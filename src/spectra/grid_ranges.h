@@ -20,6 +20,10 @@ std::optional<ValueRange> RangeOnAxis(const Axis& axis, double bound1, double bo
 ValueRange RangeWithPoints(const spectre& spectrum, char axisName, const Axis& axis, double bound1,
                            double bound2);
 
+/// The axis, when its points are listed in order, rising or falling; else throws OperationError, as an
+/// operation that reads neighbouring points as neighbours must.
+Axis InOrder(const spectre& spectrum, Axis axis, char axisName);
+
 /// Throws the OperationError of RangeWithPoints, for an axis from `first` to `last`.
 [[noreturn]] void ThrowNoPointBetween(const spectre& spectrum, char axisName, double bound1, double bound2,
                                       double first, double last);
