@@ -69,6 +69,10 @@ Axis Axis::Z(const spectre& spectrum) {
     return AxisOf(spectrum, spectrum.nz(), [&](int k) { return spectrum(0, 0, k).z; });
 }
 
+Axis Axis::Along(const spectre& spectrum, int number) {
+    return number == 0 ? X(spectrum) : number == 1 ? Y(spectrum) : Z(spectrum);
+}
+
 Axis::Place Axis::PlaceOf(double coordinate) const {
     if (size() < 2) return {0, 0};
     const int cell = CellOf(coordinate);

@@ -12,6 +12,11 @@ namespace korvane {
 /// A position within this share of a step from a point of a grid is on it, but for rounding.
 inline constexpr double kGridTolerance = 1e-9;
 
+/// The axes are numbered 0 for x, 1 for y and 2 for z: their names, and the coordinate of a point along each.
+inline constexpr char kAxisNames[] = {'x', 'y', 'z'};
+inline constexpr double spectrepoint::*kCoordinates[] = {&spectrepoint::x, &spectrepoint::y,
+                                                         &spectrepoint::z};
+
 /// A snapshot of an axis. Finding a cell takes constant time on a uniform axis, and a bisection on any other.
 class Axis {
 public:
@@ -20,6 +25,8 @@ public:
     static Axis X(const spectre& spectrum);
     static Axis Y(const spectre& spectrum);
     static Axis Z(const spectre& spectrum);
+    /// The axis of that number.
+    static Axis Along(const spectre& spectrum, int number);
 
     int size() const { return static_cast<int>(coordinates_.size()); }
     double operator[](int index) const { return coordinates_[index]; }

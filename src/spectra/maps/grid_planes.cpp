@@ -7,8 +7,6 @@
 namespace korvane {
 namespace {
 
-constexpr char kAxisNames[] = {'x', 'y', 'z'};
-
 std::array<Axis, 3> AxesOf(const spectre& spectrum) {
     RequirePoints(spectrum);
     return {Axis::X(spectrum), Axis::Y(spectrum), Axis::Z(spectrum)};

@@ -10,13 +10,8 @@
 namespace korvane {
 namespace {
 
-constexpr double spectrepoint::*kCoordinate[] = {&spectrepoint::x, &spectrepoint::y, &spectrepoint::z};
 /// How far above the layer before it a layer's range starts.
 constexpr double kLayerGap = 0.01;
-
-Axis AxisOf(const spectre& volume, int number) {
-    return number == 0 ? Axis::X(volume) : number == 1 ? Axis::Y(volume) : Axis::Z(volume);
-}
 
 }  // namespace
 
@@ -30,13 +25,13 @@ spectre ProjectVolume(const spectre& volume, int abscissa, int ordinate,
     const int summed = ThirdAxis(abscissa, ordinate);
     RequirePoints(volume);
     const int size = std::array{volume.nx(), volume.ny(), volume.nz()}[summed];
-    const ValueRange range = AxisOf(volume, summed).Widened(ranges[summed].min, ranges[summed].max);
+    const ValueRange range = Axis::Along(volume, summed).Widened(ranges[summed].min, ranges[summed].max);
 
     const auto sum = [&](std::array<int, 3> index) {
         double total = 0;
         for (; index[summed] < size; ++index[summed]) {
             const spectrepoint& point = volume(index[0], index[1], index[2]);
-            const double along = point.*kCoordinate[summed];
+            const double along = point.*kCoordinates[summed];
             if (range.min <= along && along <= range.max) total += point.value;
         }
         return total;
@@ -64,11 +59,11 @@ spectre IntegratedVolume(const spectre& volume, int abscissa, int ordinate, cons
 spectre SliceOfVolume(const spectre& volume, int abscissa, int ordinate, const Point3D& through) {
     const int across = ThirdAxis(abscissa, ordinate);
     RequirePoints(volume);
-    const Axis axis = AxisOf(volume, across);
+    const Axis axis = Axis::Along(volume, across);
     // Within half a step beyond an end, the end's plane is the nearest.
     const std::optional<int> plane = axis.size() == 1 ? 0 : axis.NearestIndex(through[across]);
     if (!plane) {
-        throw OperationError(Concat("No plane of ", "xyz"[across], " lies at ", through[across],
+        throw OperationError(Concat("No plane of ", kAxisNames[across], " lies at ", through[across],
                                     ": the axis runs from ", axis.first(), " to ", axis.last()));
     }
     const int nearest = *plane;
