@@ -45,6 +45,11 @@ Axis::Axis(std::vector<double> coordinates) : coordinates_(std::move(coordinates
     } else if (size() > 0) {
         lowest_ = highest_ = NAN;
     }
+    tolerance_ = kGridTolerance * meanSpacing();
+    if (size() > 0) {
+        coveredFrom_ = lowest_ - tolerance_;
+        coveredTo_ = highest_ + tolerance_;
+    }
     if (size() < 2) return;
     if (last() > first()) direction_ = 1;
     cellsPerUnit_ = (size() - 1) / (last() - first());

@@ -43,7 +43,7 @@ public:
     double meanSpacing() const { return size() < 2 ? 0 : (highest_ - lowest_) / (size() - 1); }
     /// How far a coordinate may lie from a point and be on it, but for rounding: kGridTolerance of the mean
     /// spacing.
-    double tolerance() const { return kGridTolerance * meanSpacing(); }
+    double tolerance() const { return tolerance_; }
     /// Whether every step is the mean step, but for rounding.
     bool even() const;
     /// Whether each point lies beyond the one before it, all in one direction. An axis of one point is.
@@ -53,9 +53,7 @@ public:
     bool ordered() const { return ordered_; }
 
     /// Whether a coordinate lies between the lowest and the highest point, within the tolerance.
-    bool Covers(double coordinate) const {
-        return size() > 0 && lowest_ - tolerance() <= coordinate && coordinate <= highest_ + tolerance();
-    }
+    bool Covers(double coordinate) const { return coveredFrom_ <= coordinate && coordinate <= coveredTo_; }
     /// The bounds, whichever is the higher, widened by the tolerance; NaN bounds give a range that holds
     /// nothing.
     ValueRange Widened(double bound1, double bound2) const;
@@ -119,6 +117,9 @@ private:
     int ranked_ = 0;           // The points that are not NaN.
     double lowest_ = 0;
     double highest_ = 0;
+    double tolerance_ = 0;
+    double coveredFrom_ = NAN;  // An axis of no points covers nothing.
+    double coveredTo_ = NAN;
     bool monotonic_ = true;
     bool ordered_ = true;
     std::vector<double> reach_;  // The running maximum of direction_ × coordinate: sorted, whatever the axis.
