@@ -11,18 +11,36 @@
 namespace korvane {
 namespace {
 
-/// The cells as point dipoles, a column for each component so that the sum over them vectorises.
+/// The widths of the cells along an axis, each from its neighbours: an axis may have uneven steps.
+std::vector<double> CellWidths(const Axis& axis) {
+    std::vector<double> widths(axis.size());
+    for (int index = 0; index < axis.size(); ++index) {
+        const ValueRange cell = axis.CellAround(index);
+        widths[index] = cell.max - cell.min;
+    }
+    return widths;
+}
+
+/// The cells as point dipoles, a column for each component so that the sum over them vectorises. Each moment
+/// is its cell's magnetisation times `weight(i, j, k)`.
 class Dipoles {
 public:
-    explicit Dipoles(const MagnetisationField& field) {
-        for (std::size_t index = 0; index < field.x.size(); ++index) {
-            const spectrepoint& cell = field.x.data()[index];
-            x_.push_back(cell.x);
-            y_.push_back(cell.y);
-            z_.push_back(cell.z);
-            mx_.push_back(cell.value);
-            my_.push_back(field.y.data()[index].value);
-            mz_.push_back(field.z.data()[index].value);
+    template <typename Weight>
+    Dipoles(const MagnetisationField& field, const Weight& weight) {
+        const spectre& cells = field.x;
+        for (int i = 0; i < cells.nx(); ++i) {
+            for (int j = 0; j < cells.ny(); ++j) {
+                for (int k = 0; k < cells.nz(); ++k) {
+                    const spectrepoint& cell = cells(i, j, k);
+                    const double w = weight(i, j, k);
+                    x_.push_back(cell.x);
+                    y_.push_back(cell.y);
+                    z_.push_back(cell.z);
+                    mx_.push_back(w * cell.value);
+                    my_.push_back(w * field.y(i, j, k).value);
+                    mz_.push_back(w * field.z(i, j, k).value);
+                }
+            }
         }
     }
 
@@ -54,13 +72,14 @@ private:
 };
 
 double CellStep(const Axis& axis, const char* name) {
-    if (axis.size() < 2 || axis.firstStep() == 0)
+    if (axis.size() < 2 || axis.meanStep() == 0)
         throw OperationError(Concat("The field has no cell step along ", name));
-    return std::abs(axis.firstStep());
+    return std::abs(axis.meanStep());
 }
 
-/// The sides of a cell, from the field's own steps. A field of one layer tells no thickness: its cells are
-/// taken as thick as they are long along y, which is what the induction of such a field has always counted.
+/// The sides of a mean cell, from the field's mean steps. A field of one layer tells no thickness: its cells
+/// are taken as thick as they are long along y, which is what the induction of such a field has always
+/// counted.
 Vector3 CellSides(const spectre& cells) {
     const double x = CellStep(Axis::X(cells), "x");
     const double y = CellStep(Axis::Y(cells), "y");
@@ -143,21 +162,26 @@ std::array<spectre, 4> CutMagnetisation(const MagnetisationField& field, double 
 
 std::array<spectre, 7> ComputeInduction(const MagnetisationField& field, const InductionGrid& options,
                                         const Progress& progress) {
-    // A cell's moment is its magnetisation times its own volume, whatever grid the induction is taken on.
+    // A cell's moment is its magnetisation times its own volume, whatever grid the induction is taken on. A
+    // field of one layer has cells as thick as they are long along y, as CellSides takes them.
     const Vector3 sides = CellSides(field.x);
-    const double prefactor = sides.x * sides.y * sides.z / (4 * kPi);
+    const std::vector<double> wx = CellWidths(Axis::X(field.x));
+    const std::vector<double> wy = CellWidths(Axis::Y(field.x));
+    const std::vector<double> wz = CellWidths(Axis::Z(field.x));
+    const bool layered = field.x.nz() > 1;
+    const Dipoles dipoles(
+        field, [&](int i, int j, int k) { return wx[i] * wy[j] * (layered ? wz[k] : wy[j]) / (4 * kPi); });
     const double dx = options.cellStep != 0 ? std::abs(options.cellStep) : sides.x;
     const double dy = options.cellStep != 0 ? std::abs(options.cellStep) : sides.y;
     const Extent extent(field.x, sides);
     const Interpolator3D mx(field.x), my(field.y), mz(field.z);
-    const Dipoles dipoles(field);
 
     const spectre grid = InductionPoints(field.x, extent.x(), options.volumeMultiplier, dx, dy);
     return MapsOn<7>(grid, dipoles.cost(), progress, [&](const spectrepoint& p) {
         const Vector3 at{p.x, p.y, 0};
         const Vector3 m =
             extent.Contains(at) ? Vector3{mx(p.x, p.y, 0), my(p.x, p.y, 0), mz(p.x, p.y, 0)} : Vector3{};
-        const Vector3 b = prefactor * dipoles.FieldAt(at) + 2.0 / 3 * m;
+        const Vector3 b = dipoles.FieldAt(at) + 2.0 / 3 * m;
         return std::array{m.x, m.y, m.z, GetNorm(b), b.x, b.y, b.z};
     });
 }
@@ -170,14 +194,12 @@ std::optional<Vector3> CellAveragedField(const MagnetisationField& field,
     const Vector3 sides = CellSides(cells);
     // The cell at rank n/2 counted from the lowest coordinate, which is the same cell whichever way an axis
     // of an even number of cells runs.
-    const auto middle = [](int size, double first, double last) {
-        return last < first ? size - 1 - size / 2 : size / 2;
-    };
-    const int i = middle(cells.nx(), cells(0).x, cells(cells.nx() - 1).x);
-    const int j = middle(cells.ny(), cells(0).y, cells(0, cells.ny() - 1).y);
-    const int k = middle(cells.nz(), cells(0).z, cells(0, 0, cells.nz() - 1).z);
+    const auto middle = [](const Axis& axis) { return axis.IndexOfRank(axis.size() / 2); };
+    const int i = middle(Axis::X(cells));
+    const int j = middle(Axis::Y(cells));
+    const int k = middle(Axis::Z(cells));
     const Vector3 centre{cells(i).x, cells(0, j).y, cells(0, 0, k).z};
-    const Dipoles dipoles(field);
+    const Dipoles dipoles(field, [](int, int, int) { return 1.0; });
 
     // The middle probe must fall exactly on the central dipole, which is then left out: a rounding error away
     // from it, its field would swamp the sum.

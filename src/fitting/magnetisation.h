@@ -29,10 +29,11 @@ struct InductionGrid {
 };
 
 /// In the plane z = 0, for y ≥ 0: the maps of Mx, My, Mz (0 outside the field), then |B|, Bx, By and Bz.
-/// B = 2M/3 + V/4π · Σ (3(d̂·M)d̂ − M) / r³ over the cells, with V the volume of a cell from the field's own
-/// steps, whichever grid the maps are on. A field of one layer has cells as thick as they are long along y,
-/// and its magnetisation within half that thickness of the layer. The grid runs up from the field's lowest x,
-/// whichever way the field's axes run. Throws OperationError when the field has one cell along x or y.
+/// B = 2M/3 + Σ V/4π · (3(d̂·M)d̂ − M) / r³ over the cells, with V each cell's own volume, from halfway to
+/// its neighbours along each axis, whichever grid the maps are on. A field of one layer has cells as thick as
+/// they are long along y, and its magnetisation within half that thickness of the layer. The grid runs up
+/// from the field's lowest x, whichever way the field's axes run. Throws OperationError when the field has
+/// one cell along x or y.
 std::array<spectre, 7> ComputeInduction(const MagnetisationField& field, const InductionGrid& options,
                                         const Progress& progress = {});
 

@@ -9,22 +9,20 @@
 
 namespace korvane {
 
-/// A position within this share of a step from a point of a grid is on it, but for rounding.
-inline constexpr double kGridTolerance = 1e-9;
-
-/// The coordinates between two bounds, whichever is the higher, widened by that share of the mean step of an
-/// axis from `first` to `last` over `size` points, so that a bound typed as 0.3 takes the point at
-/// 0.30000000000000004. A NaN bound gives a range that holds nothing.
-ValueRange RangeOnGrid(double bound1, double bound2, double first, double last, int size);
-
-/// The same range on `axis`, or nothing when no point of the axis lies in it, as for a NaN bound or an axis
-/// of no points.
+/// The coordinates between two bounds, whichever is the higher, widened by the axis's tolerance so that a
+/// bound typed as 0.3 takes the point at 0.30000000000000004; or nothing when no point of the axis lies in
+/// it, as for a NaN bound or an axis when no point of the axis lies in it, as for a NaN bound or an axis of
+/// no points.
 std::optional<ValueRange> RangeOnAxis(const Axis& axis, double bound1, double bound2);
 
 /// The same range on an axis of `spectrum`, which must hold a point of it. Throws OperationError that names
 /// the spectrum, the axis and the bounds when none lies between them, as for a NaN bound or no points.
 ValueRange RangeWithPoints(const spectre& spectrum, char axisName, const Axis& axis, double bound1,
                            double bound2);
+
+/// The axis, when its points are listed in order, rising or falling; else throws OperationError, as an
+/// operation that reads neighbouring points as neighbours must.
+Axis InOrder(const spectre& spectrum, Axis axis, char axisName);
 
 /// Throws the OperationError of RangeWithPoints, for an axis from `first` to `last`.
 [[noreturn]] void ThrowNoPointBetween(const spectre& spectrum, char axisName, double bound1, double bound2,

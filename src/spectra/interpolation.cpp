@@ -7,12 +7,6 @@
 namespace korvane {
 namespace {
 
-/// Whether the coordinate lies between the ends of the axis, bounds included, whichever way it runs.
-bool Covers(const Axis& axis, double coordinate) {
-    const auto [lowest, highest] = axis.span();
-    return lowest <= coordinate && coordinate <= highest;
-}
-
 /// The points of one axis that an interpolation reads, with their weights. A point without weight is left
 /// out: it may hold NaN, or lie beyond an axis of one point.
 struct Neighbours {
@@ -69,7 +63,7 @@ double Interpolator1D::operator()(double x) const {
 }
 
 bool Interpolator2D::Covers(double x, double y) const {
-    return !image_.empty() && korvane::Covers(x_, x) && korvane::Covers(y_, y);
+    return x_.Covers(x) && y_.Covers(y);
 }
 
 double Interpolator2D::operator()(double x, double y) const {

@@ -1,15 +1,16 @@
 // Linear interpolation of a spectrum's values at any coordinates. An empty spectrum gives 0.
 //
 // Each axis may run either way, and need not be uniform: each cell is divided by its own step, so the same
-// data give the same values in whatever order they are listed. An interpolator reads the axes once, and then
-// serves any number of points from any number of threads. The spectrum must outlive it and keep its grid.
+// data give the same values whichever way they are listed. A map or a volume listed out of order is refused.
+// An interpolator reads the axes once, and then serves any number of points from any number of threads. The
+// spectrum must outlive it and keep its grid.
 #pragma once
 
-#include "spectra/axis.h"
+#include "spectra/grid_ranges.h"
 
 namespace korvane {
 
-/// Beyond the ends of the axis, the end values hold.
+/// Beyond the ends of the axis, the end values hold. On an axis that turns back, the first crossing counts.
 class Interpolator1D {
 public:
     explicit Interpolator1D(const spectre& curve) : curve_(curve), x_(Axis::X(curve)) {}
@@ -24,7 +25,8 @@ private:
 /// lies on: a map of one row gives the values along that row, interpolated along x.
 class Interpolator2D {
 public:
-    explicit Interpolator2D(const spectre& image) : image_(image), x_(Axis::X(image)), y_(Axis::Y(image)) {}
+    explicit Interpolator2D(const spectre& image)
+        : image_(image), x_(InOrder(image, Axis::X(image), 'x')), y_(InOrder(image, Axis::Y(image), 'y')) {}
     double operator()(double x, double y) const;
     /// Whether (x, y) lies on the grid, where the values come from the image rather than being 0.
     bool Covers(double x, double y) const;
@@ -39,7 +41,10 @@ private:
 class Interpolator3D {
 public:
     explicit Interpolator3D(const spectre& volume)
-        : volume_(volume), x_(Axis::X(volume)), y_(Axis::Y(volume)), z_(Axis::Z(volume)) {}
+        : volume_(volume),
+          x_(InOrder(volume, Axis::X(volume), 'x')),
+          y_(InOrder(volume, Axis::Y(volume), 'y')),
+          z_(InOrder(volume, Axis::Z(volume), 'z')) {}
     double operator()(double x, double y, double z) const;
 
 private:

@@ -25,6 +25,12 @@ UniformAxis UniformAxis::Spanning(double first, double step, double last) {
     return {first, step, PointCount(count)};
 }
 
+UniformAxis UniformAxis::Toward(double first, double step, double last) {
+    const UniformAxis up = Spanning(MinOf(first, last), std::abs(step), MaxOf(first, last));
+    if (!(last < first)) return up;
+    return {up[up.size - 1], -up.step, up.size};
+}
+
 spectre ImageOfTable(const Array2D<double>& values) {
     return ImageOf(values.nx(), values.ny(),
                    [&](spectrepoint& point, int i, int j) { point.value = values(i, j); });

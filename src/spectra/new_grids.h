@@ -33,6 +33,9 @@ void RequireFiniteAxis(char axisName, int size, const CoordinateAt& coordinateAt
 struct UniformAxis {
     /// From `first` to the multiple of `step` nearest to `last`. Throws like PointCount.
     static UniformAxis Spanning(double first, double step, double last);
+    /// The points from the lower of `first` and `last` by steps of that size toward the higher, listed the
+    /// way from `first` to `last`: the same points whichever way an axis runs.
+    static UniformAxis Toward(double first, double step, double last);
 
     double operator[](int index) const { return first + index * step; }
 

@@ -81,10 +81,6 @@ Histogram HistogramOf(const spectre& image, const AddLine& addLine) {
     return total;
 }
 
-bool Encloses(const spectre& image, double x, double y) {
-    return !image.empty() && BoundsOf(image).Contains(x, y);
-}
-
 /// The scattering vector of each pixel.
 class Detector {
 public:
@@ -142,7 +138,7 @@ spectre MeansInQ(const spectre& image, const spectre* mask, const QRegrouping& s
 spectre RadialAverage(const spectre& image, double xc, double yc, double step) {
     if (!(step > 0))
         throw OperationError(Concat("The step of a radial average must be positive, not ", step));
-    if (!Encloses(image, xc, yc)) {
+    if (!Covers(image, xc, yc)) {
         throw OperationError(
             Concat("The centre (", xc, ", ", yc, ") lies off \"", image.name, '"', CoverageText(image)));
     }

@@ -5,6 +5,7 @@
 
 #include "base/rounding.h"
 #include "base/text.h"
+#include "spectra/grid_ranges.h"
 #include "spectra/new_grids.h"
 
 namespace korvane {
@@ -90,6 +91,9 @@ spectre SmoothedCurve(const spectre& curve, double width) {
 
 spectre SmoothedImage(const spectre& image, double width) {
     RequirePoints(image);
+    // The window runs over neighbouring indices, which are neighbours in space only on an axis in order.
+    InOrder(image, Axis::X(image), 'x');
+    InOrder(image, Axis::Y(image), 'y');
     const int nx = image.nx();
     const int ny = image.ny();
     const int h = HalfWidth(width, std::min(nx, ny));

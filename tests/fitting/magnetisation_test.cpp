@@ -104,6 +104,33 @@ TEST(Magnetisation, EachCellCountsWithItsOwnVolumeOnAnyGrid) {
     EXPECT_NEAR(falling(2, 0).value, 2 / (4 * kPi) * 2 * 5 + 2 * 2.5 / 3, 1e-13);
 }
 
+TEST(Magnetisation, OnUnevenStepsEachCellHasTheVolumeBetweenItsNeighbours) {
+    // Cells at x = 0, 1, 3, 4, 6, y = 0, 0.5, 1.5, z = −0.25, 0.25: B − 2M/3 at three points of the grid of
+    // step 0.5, from tests/references/magnetisation.py (uneven_cells).
+    const double xs[] = {0, 1, 3, 4, 6};
+    const double ys[] = {0, 0.5, 1.5};
+    spectlist volumes("3D");
+    for (const char* name : {"mx", "my", "mz"}) {
+        ForEachPoint(volumes.NewSpectrum(name, 5, 3, 2), [&](spectrepoint& cell, int i, int j, int k) {
+            const double moment[] = {1.0 + i, j - 1.0, 0.5 * k + 0.2};
+            cell = {1, xs[i], ys[j], -0.25 + 0.5 * k, moment[name[1] - 'x']};
+        });
+    }
+    const std::array<std::array<double, 3>, 3> expected{{
+        {0.8985505990037821, 0.07820309184032095, 0.12598283258267232},
+        {0.9107278688526782, -0.14054834814920428, -0.16310385128594868},
+        {1.4514282087133716, 0.7310449512454246, -0.1421972990298667},
+    }};
+    const auto [mx, my, mz, b, bx, by, bz] = ComputeInduction({volumes, "m"}, {1, 0.5});
+    for (int point = 0; const auto& [i, j] : {std::pair{1, 1}, {4, 2}, {5, 0}}) {
+        ASSERT_EQ(bx(i, j).x, -0.25 + 0.5 * i);
+        const std::array dipoles{bx(i, j).value - 2 * mx(i, j).value / 3,
+                                 by(i, j).value - 2 * my(i, j).value / 3,
+                                 bz(i, j).value - 2 * mz(i, j).value / 3};
+        EXPECT_THAT(dipoles, Pointwise(DoubleNear(1e-13), expected[point++])) << i << ", " << j;
+    }
+}
+
 /// 6 × 6 × 1 cells at x = −2.5 … 2.5 and y = −1.25 … 1.25, listed with each axis rising or falling, with
 /// Mx = 100 + 10x + y and Mz = 1.
 spectlist ThinFilm(bool xFalls, bool yFalls) {

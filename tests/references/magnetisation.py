@@ -63,6 +63,30 @@ def flat_cells():
             print(f"flat cells, step {step}, point ({a}, {b}):", ", ".join(repr(float(v)) for v in b_minus))
 
 
+def own_widths(axis):
+    """Each cell from halfway to its neighbours; an end cell reaches as far out as in."""
+    axis = np.asarray(axis, dtype=float)
+    edges = np.concatenate([[axis[0] - (axis[1] - axis[0]) / 2], (axis[1:] + axis[:-1]) / 2,
+                            [axis[-1] + (axis[-1] - axis[-2]) / 2]])
+    return np.diff(edges)
+
+
+def uneven_cells():
+    """5 × 3 × 2 cells at x = 0, 1, 3, 4, 6, y = 0, 0.5, 1.5 and z = −0.25, 0.25, with
+    m = (1 + i, j − 1, 0.5 k + 0.2), each with the volume of its own cell. The grid of "Induction" with the
+    multiplier 1 and a step of 0.5 starts at x = −0.25 and y = 0: B − 2M/3 at its points (1, 1), (4, 2) and
+    (5, 0)."""
+    xs, ys, zs = [0, 1, 3, 4, 6], [0, 0.5, 1.5], [-0.25, 0.25]
+    i, j, k = np.meshgrid(np.arange(5), np.arange(3), np.arange(2), indexing="ij")
+    cells = np.stack([np.take(xs, i.ravel()), np.take(ys, j.ravel()), np.take(zs, k.ravel())], axis=1)
+    volumes = (own_widths(xs)[i] * own_widths(ys)[j] * own_widths(zs)[k]).ravel()
+    moments = np.stack([1.0 + i.ravel(), j.ravel() - 1.0, 0.5 * k.ravel() + 0.2], axis=1) * volumes[:, None]
+    for a, b in [(1, 1), (4, 2), (5, 0)]:
+        b_minus = dipole_sum(cells, moments, np.array([-0.25 + 0.5 * a, 0.5 * b, 0.0])) / (4 * np.pi)
+        print(f"uneven cells, point ({a}, {b}):", ", ".join(repr(float(v)) for v in b_minus))
+
+
 cell_test()
 one_layer()
 flat_cells()
+uneven_cells()

@@ -1,6 +1,7 @@
-// The same data, listed with rising and with falling axes, must give the same results at the same
-// coordinates: every command and map operation that reads a map or a volume by its coordinates is run on both
-// listings.
+// The same data, listed with rising and with falling axes, on even and on uneven steps, must give the same
+// results at the same coordinates: every command and map operation of the windows that reads a map or a
+// volume by its coordinates is run on each listing. Listed out of order, an axis gives the same results or
+// one clear refusal.
 
 #include <set>
 
@@ -20,17 +21,42 @@
 namespace korvane {
 namespace {
 
-/// Which axes run down in a listing of the same points.
+/// How the points of one axis are listed: by rising or falling coordinate, or out of order.
+enum class Order { kRising, kFalling, kShuffled };
+
+/// How each axis is listed, in a listing of the same points.
 struct Listing {
-    bool x = false;
-    bool y = false;
-    bool z = false;
+    Order x = Order::kRising;
+    Order y = Order::kRising;
+    Order z = Order::kRising;
 };
 
-constexpr Listing kListings[] = {{}, {true}, {false, true}, {false, false, true}, {true, true, true}};
+constexpr Order kUp = Order::kRising;
+constexpr Order kDown = Order::kFalling;
+constexpr Order kMixed = Order::kShuffled;
+constexpr Listing kListings[] = {{}, {kDown}, {kUp, kDown}, {kUp, kUp, kDown}, {kDown, kDown, kDown}};
+constexpr Listing kShuffledListings[] = {
+    {kMixed}, {kUp, kMixed}, {kUp, kUp, kMixed}, {kMixed, kDown, kMixed}};
 
-std::string NameOf(const Listing& falls) {
-    return Concat("falling x ", falls.x, ", y ", falls.y, ", z ", falls.z);
+std::string NameOf(const Listing& listing) {
+    const auto name = [](Order order) {
+        return order == Order::kRising ? "rising" : order == Order::kFalling ? "falling" : "shuffled";
+    };
+    return Concat(name(listing.x), " x, ", name(listing.y), " y, ", name(listing.z), " z");
+}
+
+/// Whether the steps of an axis are all the same or not.
+enum class Spacing { kEven, kUneven };
+
+/// The coordinate of the point at `index` of an axis of `size` points from `first` by `step`, listed in
+/// that order. Uneven steps move the points by up to 0.35 of a step, each differently, so that the steps
+/// run 1.35, 1.35, 0.3 and again.
+double CoordinateAt(int index, int size, Order order, Spacing steps, double first, double step) {
+    int rank = index;
+    if (order == Order::kFalling) rank = size - 1 - index;
+    if (order == Order::kShuffled && (index ^ 1) < size) rank = index ^ 1;
+    const double shift = steps == Spacing::kUneven ? 0.35 * ((7 * rank) % 3 - 1) : 0;
+    return first + step * (rank + shift);
 }
 
 /// A smooth field with no symmetry, so that any point read in the wrong place shows.
@@ -38,14 +64,15 @@ double Field(double x, double y, double z) {
     return 3 + 2 * x - y + 0.5 * x * y + x * x + 0.3 * z * x - 0.2 * z * z;
 }
 
-/// Points at x = x0 + 0.25 i, y = −1 + 0.5 j and z = 0.4 k, listed as `falls` says. Two maps of one list
-/// differ by `offset` in their values.
-spectre Grid(int nx, int ny, int nz, const Listing& falls, double x0 = 0.5, double offset = 0) {
+/// Points about x = x0 + 0.25 i, y = −1 + 0.5 j and z = 0.4 k, listed as `listing` says. Two maps of one
+/// list differ by `offset` in their values.
+spectre Grid(int nx, int ny, int nz, const Listing& listing, double x0 = 0.5, double offset = 0,
+             Spacing steps = Spacing::kEven) {
     spectre grid(nx, ny, nz);
     ForEachPoint(grid, [&](spectrepoint& point, int i, int j, int k) {
-        const double x = x0 + 0.25 * (falls.x ? nx - 1 - i : i);
-        const double y = -1 + 0.5 * (falls.y ? ny - 1 - j : j);
-        const double z = nz > 1 ? 0.4 * (falls.z ? nz - 1 - k : k) : 0;
+        const double x = CoordinateAt(i, nx, listing.x, steps, x0, 0.25);
+        const double y = CoordinateAt(j, ny, listing.y, steps, -1, 0.5);
+        const double z = nz > 1 ? CoordinateAt(k, nz, listing.z, steps, 0, 0.4) : 0;
         point = {.mon = 2, .x = x, .y = y, .z = z, .value = Field(x, y, z) + offset};
     });
     grid.monitor = 500;
@@ -222,15 +249,33 @@ const std::set<std::string_view> kOtherCommands = {"setString",
 
 class AxisOrder : public SequenceTest {
 protected:
-    void StoreSources(const Listing& falls) {
+    void StoreSources(const Listing& falls, Spacing steps = Spacing::kEven) {
         for (spectlist* list : {&curves, &images, &volumes}) {
             for (const std::string& name : list->Names()) list->DeleteByName(name);
         }
-        images.Store("M", Grid(9, 7, 1, falls));
-        images.Store("N", Grid(9, 7, 1, falls, 0.5, 4));
-        images.Store("E", Grid(4, 7, 1, falls, 0.5 + 9 * 0.25));
-        volumes.Store("V", Grid(5, 4, 3, falls));
-        volumes.Store("W", Grid(5, 4, 3, falls, 0.5, -1));
+        images.Store("M", Grid(9, 7, 1, falls, 0.5, 0, steps));
+        images.Store("N", Grid(9, 7, 1, falls, 0.5, 4, steps));
+        images.Store("E", Grid(4, 7, 1, falls, 0.5 + 9 * 0.25, 0, steps));
+        volumes.Store("V", Grid(5, 4, 3, falls, 0.5, 0, steps));
+        volumes.Store("W", Grid(5, 4, 3, falls, 0.5, -1, steps));
+    }
+
+    /// The result of a call, or nothing when it was refused with one line of the logbook.
+    std::optional<spectre> OutcomeOf(const CoordinateCall& call, const Listing& listing, Spacing steps) {
+        StoreSources(listing, steps);
+        const Texts lines = Run(call.call);
+        if (lines.size() == 1 && lines.front().starts_with("!! ")) return std::nullopt;
+        const spectlist* list = call.result == Result::kMap      ? &images
+                                : call.result == Result::kCurve  ? &curves
+                                : call.result == Result::kVolume ? &volumes
+                                                                 : nullptr;
+        if (!list) {
+            if (call.result == Result::kVariable) return Curve({Variable("v")});
+            return Curve({lines.size() == 1 ? ParseNumber(lines.front()).value_or(NAN) : NAN});
+        }
+        if (const spectre* result = list->Find("R")) return *result;
+        ADD_FAILURE() << call.call << " with " << NameOf(listing) << ": " << testing::PrintToString(lines);
+        return std::nullopt;
     }
 
     /// The result of a call on one listing, as a spectrum.
@@ -276,6 +321,45 @@ TEST_F(AxisOrder, EveryCommandThatReadsAMapGivesTheSameResultsAtTheSameCoordinat
         EXPECT_TRUE(listed.contains(command.name)) << command.name << " is in no list of this test";
 }
 
+/// What a sweep found for the calls, on one kind of listing.
+struct Tally {
+    int agree = 0;
+    int refused = 0;
+    std::vector<std::string> differ;
+    std::set<std::string> refusers;
+};
+
+TEST_F(AxisOrder, OnUnevenStepsAndOutOfOrderEveryCommandAgreesAtTheSameCoordinatesOrRefuses) {
+    Tally falling, shuffled;
+    std::vector<std::string> refusedUneven;
+    for (const auto& [call, result] : kCoordinateCalls) {
+        const std::optional<spectre> rising = OutcomeOf({call, result}, {}, Spacing::kUneven);
+        if (!rising) {
+            refusedUneven.emplace_back(call);
+            continue;
+        }
+        const auto tally = [&](Tally& counts, const Listing& listing) {
+            const std::optional<spectre> other = OutcomeOf({call, result}, listing, Spacing::kUneven);
+            if (!other) return void(++counts.refused);
+            const testing::AssertionResult agree = AgreeAtTheSameCoordinates(*rising, *other);
+            if (agree) return void(++counts.agree);
+            counts.differ.push_back(Concat(call, " with ", NameOf(listing), ": ", agree.message()));
+        };
+        for (const Listing& listing : kListings) tally(falling, listing);
+        for (const Listing& listing : kShuffledListings) tally(shuffled, listing);
+    }
+    // Only the joining of two images needs even steps, to place each point by its number of steps.
+    EXPECT_THAT(refusedUneven, testing::ElementsAre("concat2D[M,E,\"R\"]"));
+    EXPECT_THAT(falling.differ, testing::ElementsAre());
+    EXPECT_THAT(shuffled.differ, testing::ElementsAre());
+    EXPECT_EQ(falling.refused, 0);
+    EXPECT_EQ(falling.agree, 5 * (std::ssize(kCoordinateCalls) - 1));
+    // Smoothing, the cut, Resample2D and the nine remaps read neighbours as neighbours, and refuse an axis
+    // out of order: 12 calls on 3 of the 4 listings, which shuffle x or y.
+    EXPECT_EQ(shuffled.refused, 12 * 3);
+    EXPECT_EQ(shuffled.agree, 4 * (std::ssize(kCoordinateCalls) - 1) - 12 * 3);
+}
+
 /// The map operations of the image, contour and volume windows, on one listing.
 struct MapOperation {
     const char* name;
@@ -292,7 +376,7 @@ const MapOperation kMapOperations[] = {
     {"Rotation by 180°", [](const spectre& map, const spectre&) { return Rotated(map, 180); }},
     {"Extract selection",
      [](const spectre& map, const spectre&) {
-         return Extracted(map, {{0.9, -0.6}, {1.8, 1.2}});
+         return ExtractedBetweenCursors(map, {0.9, -0.6}, {1.8, 1.2});
      }},
     {"Circular sum", [](const spectre& map, const spectre&) { return RadialAverage(map, 1.5, 0.3, 0.25); }},
     {"/ Moniteur",
@@ -363,6 +447,42 @@ const MapOperation kMapOperations[] = {
          return CurveOfNumbers({grid.ValueAt({0.8, -0.3, 0.5}), grid.ValueAt({1.4, 0.2, 0.1})});
      }},
 };
+
+TEST(MapOperations, OnUnevenStepsAndOutOfOrderGiveTheSameResultsAtTheSameCoordinatesOrRefuse) {
+    const auto resultOf = [](const MapOperation& operation,
+                             const Listing& listing) -> std::optional<spectre> {
+        try {
+            return operation.result(Grid(9, 7, 1, listing, 0.5, 0, Spacing::kUneven),
+                                    Grid(5, 4, 3, listing, 0.5, 0, Spacing::kUneven));
+        } catch (const OperationError&) {
+            return std::nullopt;
+        }
+    };
+    Tally falling, shuffled;
+    for (const MapOperation& operation : kMapOperations) {
+        const std::optional<spectre> rising = resultOf(operation, {});
+        ASSERT_TRUE(rising) << operation.name;
+        const auto tally = [&](Tally& counts, const Listing& listing) {
+            const std::optional<spectre> other = resultOf(operation, listing);
+            if (!other) {
+                counts.refusers.insert(operation.name);
+                return void(++counts.refused);
+            }
+            const testing::AssertionResult agree = AgreeAtTheSameCoordinates(*rising, *other);
+            if (agree) return void(++counts.agree);
+            counts.differ.push_back(Concat(operation.name, " with ", NameOf(listing), ": ", agree.message()));
+        };
+        for (const Listing& listing : kListings) tally(falling, listing);
+        for (const Listing& listing : kShuffledListings) tally(shuffled, listing);
+    }
+    EXPECT_THAT(falling.differ, testing::ElementsAre());
+    EXPECT_EQ(falling.agree, 5 * std::ssize(kMapOperations));
+    EXPECT_THAT(shuffled.differ, testing::ElementsAre());
+    // A turn by other than quarters interpolates, and refuses x or y out of order: 3 of the 4 listings.
+    EXPECT_THAT(shuffled.refusers, testing::ElementsAre("Rotation by 30°"));
+    EXPECT_EQ(shuffled.refused, 3);
+    EXPECT_EQ(shuffled.agree, 4 * std::ssize(kMapOperations) - 3);
+}
 
 TEST(MapOperations, GiveTheSameResultsAtTheSameCoordinatesWhicheverWayTheAxesRun) {
     for (const auto& [name, result] : kMapOperations) {

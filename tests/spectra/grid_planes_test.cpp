@@ -50,9 +50,11 @@ TEST(ValueGrid, ACrossSectionHasAPointForEachCell) {
     EXPECT_EQ(CrossSection(map, {0.1, 1}, {0.1, 1}).nx(), 1);
 }
 
-TEST(GridPlanes, ASelectionSnapsOutwardAndStaysInTheGrid) {
-    EXPECT_THAT(SnappedBox(Numbered(), {0.15, 0.5}, {0.35, 2.5}), FieldsAre(0.1, 0.4, 0, 3));
-    EXPECT_THAT(SnappedBox(Numbered(), {-5, NAN}, {1e300, 4}), FieldsAre(0, 7 * 0.1, 0, 4));
+TEST(GridPlanes, ASelectionRunsFromPointToPointOfTheCursorsAndStaysInTheGrid) {
+    EXPECT_THAT(CursorBox(Numbered(), {0.14, 0.6}, {0.36, 2.4}), FieldsAre(0.1, 0.4, 1, 2));
+    EXPECT_THAT(CursorBox(Numbered(), {-5, -1}, {1e300, 4}), FieldsAre(0, 0.7000000000000001, 0, 4));
+    EXPECT_THAT([] { CursorBox(Numbered(), {0.1, NAN}, {0.2, 1}); }, FailsWith("between y = NAN and 1"));
+    EXPECT_THAT([] { CursorBox(Numbered(), {2, 0}, {1e308, 1}); }, FailsWith("between x = 2 and 1E308"));
 }
 
 TEST(GridPlanes, IntegrateAndExtractTakeThePlanesBetweenTwoCorners) {
@@ -107,10 +109,10 @@ TEST(GridPlanes, NoPlaneBetweenTheCornersIsAnError) {
         Point3D corner1, corner2;
         const char* problem;
     } cases[] = {
-        {0, {0.31, 0, 0}, {0.39, 9, 9}, "No plane of x lies between 0.31 and 0.39"},
-        {1, {0, 2.8, 0}, {9, 2.2, 9}, "No plane of y lies between 2.8 and 2.2"},
-        {2, {0, 0, 6}, {9, 9, 1e300}, "No plane of z lies between 6 and 1E300"},
-        {2, {0, 0, NAN}, {9, 9, 5}, "No plane of z lies between NAN and 5"},
+        {0, {0.31, 0, 0}, {0.39, 9, 9}, "lies between x = 0.31 and 0.39"},
+        {1, {0, 2.8, 0}, {9, 2.2, 9}, "lies between y = 2.8 and 2.2"},
+        {2, {0, 0, 6}, {9, 9, 1e300}, "lies between z = 6 and 1E300"},
+        {2, {0, 0, NAN}, {9, 9, 5}, "lies between z = NAN and 5"},
     };
     for (const auto& [axis, corner1, corner2, problem] : cases) {
         EXPECT_THAT([&] { ExtractedVolume(Numbered(), corner1, corner2); }, FailsWith(problem));

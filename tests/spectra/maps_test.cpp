@@ -119,16 +119,20 @@ TEST(Rotation, ReadsADescendingAxisAndRefusesASingleRow) {
     EXPECT_THAT([] { Rotated({}, 10); }, FailsWith<OperationError>("no points"));
 }
 
-TEST(Extraction, CopiesTheBoxAndGivesUncoveredPointsTheirCoordinates) {
+TEST(Extraction, CopiesThePointsInTheBoxAndMakesUpNone) {
     const spectre piece = Extracted(Numbered(128, 128), {{30, 20}, {10, 40}});
     EXPECT_EQ(SizesText(piece), "21 × 21");
     EXPECT_EQ(piece(0, 0), (spectrepoint{.mon = 1, .x = 10, .y = 20, .z = 0, .value = 1020}));
     EXPECT_EQ(piece(20, 20).value, 3040);
 
     const spectre overhanging = Extracted(Numbered(3, 1, {10, 7}, {2, 1}), {{12, 7}, {18, 7}});
-    EXPECT_THAT(ValuesOf(overhanging), ElementsAre(100, 200, 0, 0));
-    EXPECT_THAT(FieldOf(overhanging, &spectrepoint::x), ElementsAre(12, 14, 16, 18));
-    EXPECT_THROW(Extracted(Numbered(3, 3), {{0, 0}, {1e9, 1e9}}), OperationError);
+    EXPECT_THAT(ValuesOf(overhanging), ElementsAre(100, 200));
+    EXPECT_THAT(FieldOf(overhanging, &spectrepoint::x), ElementsAre(12, 14));
+    EXPECT_THAT(
+        [] {
+            Extracted(Numbered(3, 3), {{3, 0}, {1e9, 1e9}});
+        },
+        FailsWith<OperationError>("between x = 3 and 1000000000"));
 }
 
 TEST(CursorCuts, CarryTheTypeOfTheirAxisAndGiveWayToAFullList) {

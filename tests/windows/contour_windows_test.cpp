@@ -492,8 +492,9 @@ TEST_F(VolumeWindow, IntegrateAndExtractTakeThePlanesBetweenTheCorners) {
     Enter(window, "ltMaxProj", "0.39");
     Click(window, "IntegrateButton");
     Click(window, "Extract3Dbutton");
-    EXPECT_THAT(dialogs.TakeMessages(), ElementsAre(StartsWith("No plane of z lies between 0.31 and 0.39"),
-                                                    StartsWith("No plane of z lies between 0.31 and 0.39")));
+    EXPECT_THAT(dialogs.TakeMessages(),
+                ElementsAre(StartsWith("No point of \"slab\" lies between z = 0.31 and 0.39"),
+                            StartsWith("No point of \"slab\" lies between z = 0.31 and 0.39")));
     EXPECT_TRUE(maps.Get("ACUP") == before);
     EXPECT_FALSE(volumes.Find("slab_e"));
 }

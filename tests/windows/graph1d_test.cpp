@@ -56,6 +56,27 @@ TEST_F(Graph1D, CursorsSnapToCurveAAndBoundTheIntegralAndTheZoom) {
     EXPECT_EQ(Text("IntegralBox"), "900");
 }
 
+TEST_F(Graph1D, TheIntegralRunsFromPointToPointOfTheCursorsAndFollowsEachStep) {
+    // x = 0.1 i puts x[3] at 0.30000000000000004 and x[7] at 0.7000000000000001, which the boxes round.
+    std::vector<double> x, y;
+    for (int i = 0; i < 10; ++i) {
+        x.push_back(i * 0.1);
+        y.push_back(std::ldexp(1.0, i));
+    }
+    list.Store("peak", Curve(y, x));
+    window.ReplotAll();
+    ClickAt(0, Qt::LeftButton);
+    ClickAt(0.3, Qt::RightButton);
+    EXPECT_EQ(Text("PosCurseurBleu"), "0.3000000");
+    EXPECT_EQ(Text("IntegralBox"), "14");
+    Click(window, "SpinButton2Up");
+    EXPECT_EQ(Text("IntegralBox"), "30");
+    for (int step = 0; step < 7; ++step) Click(window, "SpinButton1Up");
+    for (int step = 0; step < 5; ++step) Click(window, "SpinButton2Up");
+    EXPECT_EQ(Text("PosCurseurRouge"), "0.7000000");
+    EXPECT_EQ(Text("IntegralBox"), "768");
+}
+
 TEST_F(Graph1D, AScaleHoldsForThatCurveInEveryWindow) {
     Click(frame(), "N1D1");
     QWidget& extra = *workbench().forms().back();

@@ -230,7 +230,8 @@ TEST_F(ImageWindow, SlicesAndProjectionsReplaceTheShownSpectrum) {
     Type(window, "ltMinProj", "0.4");
     Type(window, "ltMaxProj", "0.6");
     Click(window, "ReplotButton");
-    EXPECT_THAT(dialogs.TakeMessages(), ElementsAre(HasSubstr("No plane of z lies between 0.4 and 0.6")));
+    EXPECT_THAT(dialogs.TakeMessages(),
+                ElementsAre(HasSubstr("No point of \"tof\" lies between z = 0.4 and 0.6")));
     EXPECT_EQ(ValuesOf(maps.Get("ACUP")), std::vector<double>(6, 7));
 
     maps.Get("ACUP").monitor = 1;
@@ -251,13 +252,14 @@ TEST_F(ImageWindow, DividesByTheMonitorOnceAndNeverByZero) {
     EXPECT_EQ(map.monitor, 1);
 }
 
-TEST_F(ImageWindow, LeavingTheCentreRoundsItButTheButtonDoesNot) {
+TEST_F(ImageWindow, LeavingTheCentreSumsAroundItAsTypedAsTheButtonDoes) {
     Show("spot", Image(9, 9, [](int i, int j) { return i == 4 && j == 4; }));
     Type(window, "Ycen", "4");
     Find(window, "Xcen").setFocus();
     Type(window, "Xcen", "3.5");
     view.setFocus();
-    EXPECT_EQ(curves.Get("SC")(0).value, 1);
+    EXPECT_EQ(curves.Get("SC")(0).value, 0.5);
+    curves.DeleteByName("SC");
     Click(window, "CalculateCircularSumButton");
     EXPECT_EQ(curves.Get("SC")(0).value, 0.5);
 }

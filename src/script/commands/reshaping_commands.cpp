@@ -37,9 +37,10 @@ void concat1D(Call& call) {
 }
 
 void concat2D(Call& call) {
+    spectre merged = Merged(call.source2D(1), call.source2D(2));
     for (const std::string& problem : Incompatibilities(call.source2D(1), call.source2D(2)))
         call.interpreter().host().ShowProblem(problem);
-    call.Store2D(3, Merged(call.source2D(1), call.source2D(2)));
+    call.Store2D(3, std::move(merged));
 }
 
 void extract2D(Call& call) {

@@ -8,7 +8,7 @@ namespace {
 
 double HalfStep(const Axis& axis) {
     if (axis.size() < 2) throw OperationError("A line needs an image of two points at least across it");
-    return std::abs(axis.firstStep()) / 2;
+    return axis.meanSpacing() / 2;
 }
 
 /// Throws OperationError, naming the line as `line` describes it, when the line marks no point: a marker
@@ -32,21 +32,22 @@ int PointsBetweenLines(const UniformAxis& axis, double spacing) {
     return points;
 }
 
-/// Throws OperationError unless the line lies within `reach` of the axis's span.
-void RequireLineOn(const spectre& image, const Axis& axis, char axisName, double at, double reach) {
-    if (const auto [lowest, highest] = axis.span(); lowest - reach < at && at < highest + reach) return;
-    throw OperationError(Concat("The line ", axisName, " = ", at, " misses \"", image.name, "\", whose ",
-                                axisName, " runs from ", axis.first(), " to ", axis.last()));
-}
-
-/// The line where the coordinate `along` of a point is `at`, within half a step of `axis`.
+/// The line of the points of `axis` whose own cell holds `at` strictly inside: halfway between two columns,
+/// neither is marked.
 spectre LineAcross(const spectre& image, const Axis& axis, double spectrepoint::*along, char axisName,
                    double at, double value) {
-    const double reach = HalfStep(axis);
-    RequireLineOn(image, axis, axisName, at, reach);
+    if (axis.size() < 2) throw OperationError("A line needs an image of two points at least across it");
+    const std::string line = Concat("The line ", axisName, " = ", at);
+    const std::optional<int> nearest = axis.NearestIndex(at);
+    const ValueRange cell = nearest ? axis.CellAround(*nearest) : ValueRange{NAN, NAN};
+    if (!(cell.min < at && at < cell.max)) {
+        throw OperationError(Concat(line, nearest ? " marks no point of \"" : " misses \"", image.name,
+                                    "\", whose ", axisName, " runs from ", axis.first(), " to ",
+                                    axis.last()));
+    }
+    const double marked = axis[*nearest];
     return Marked(
-        image, value, [=](const spectrepoint& point) { return std::abs(point.*along - at) < reach; },
-        Concat("The line ", axisName, " = ", at));
+        image, value, [=](const spectrepoint& point) { return point.*along == marked; }, line);
 }
 
 }  // namespace

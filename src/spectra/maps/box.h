@@ -3,7 +3,7 @@
 
 #include "base/rounding.h"
 #include "base/text.h"
-#include "spectra/spectre.h"
+#include "spectra/axis.h"
 
 namespace korvane {
 
@@ -43,9 +43,14 @@ inline std::string CoverageText(const spectre& map) {
                   " to ", bounds.ymax);
 }
 
-/// Whether the map has points, and the box lies within its bounds.
+/// Whether the map has points, and the position lies within its bounds, but for rounding.
+inline bool Covers(const spectre& map, double x, double y) {
+    return Axis::X(map).Covers(x) && Axis::Y(map).Covers(y);
+}
+
+/// Whether the map has points, and the box lies within its bounds, but for rounding.
 inline bool Covers(const spectre& map, const Box& box) {
-    return !map.empty() && BoundsOf(map).Contains(box);
+    return Covers(map, box.xmin, box.ymin) && Covers(map, box.xmax, box.ymax);
 }
 
 }  // namespace korvane

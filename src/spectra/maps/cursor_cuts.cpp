@@ -21,9 +21,14 @@ void StoreCursorCuts(spectlist& curves, const spectre& map, int cursor, int i, i
 }
 
 void StoreCursorCuts(spectlist& curves, const spectre& map, int cursor, MapPosition position) {
-    if (map.empty()) return;
-    StoreCursorCuts(curves, map, cursor, RoundToInt(IndexWithin(DrawableAxis(Axis::X(map)), position.x)),
-                    RoundToInt(IndexWithin(DrawableAxis(Axis::Y(map)), position.y)));
+    if (map.empty() || std::isnan(position.x) || std::isnan(position.y)) return;
+    // The row and the column of the point nearest to the cursor, or of the edge beyond which it lies.
+    const auto nearest = [](const Axis& axis, double at) {
+        if (const std::optional<int> index = axis.NearestIndex(at)) return *index;
+        return axis.IndexOfRank(at < axis.span().min ? 0 : axis.size() - 1);
+    };
+    StoreCursorCuts(curves, map, cursor, nearest(DrawableAxis(Axis::X(map)), position.x),
+                    nearest(DrawableAxis(Axis::Y(map)), position.y));
 }
 
 bool HoldsPoints(const spectre& map, const Box& box) {

@@ -12,97 +12,91 @@ std::array<Axis, 3> AxesOf(const spectre& spectrum) {
     return {Axis::X(spectrum), Axis::Y(spectrum), Axis::Z(spectrum)};
 }
 
-/// The number of the plane at or below a coordinate, counted from the lowest. It may lie outside the axis.
-double RankBelow(const Axis& axis, double coordinate) {
-    if (axis.size() == 1) return 0;
-    const double step = std::abs(axis.last() - axis.first()) / (axis.size() - 1);
-    return std::trunc((coordinate - axis.span().min) / step + kGridTolerance);
+/// The ranks of the planes whose coordinate lies between two bounds. Throws OperationError when there is
+/// none.
+Axis::Ranks PlanesBetween(const spectre& spectrum, const Axis& axis, int axisNumber, double bound1,
+                          double bound2) {
+    if (const std::optional<Axis::Ranks> ranks = axis.RanksBetween(bound1, bound2)) return *ranks;
+    ThrowNoPointBetween(spectrum, kAxisNames[axisNumber], bound1, bound2, axis.first(), axis.last());
 }
 
-int ClampedRank(const Axis& axis, double coordinate, int further = 0) {
-    return std::clamp(TruncateToInt(RankBelow(axis, coordinate) + further), 0, axis.size() - 1);
+/// The points of the given ranks along each axis, in the order of the ranks.
+spectre PieceOfRanks(const spectre& spectrum, const std::array<Axis, 3>& axes,
+                     const std::array<Axis::Ranks, 3>& ranks) {
+    const auto count = [&](int a) { return ranks[a].highest - ranks[a].lowest + 1; };
+    const auto index = [&](int a, int rank) { return axes[a].IndexOfRank(ranks[a].lowest + rank); };
+    spectre piece = spectre::Unset(count(0), count(1), count(2));
+    ForEachPoint(piece, [&](spectrepoint& point, int i, int j, int k) {
+        point = spectrum(index(0, i), index(1, j), index(2, k));
+        point.mon = 1;
+    });
+    piece.typX = spectrum.typX;
+    piece.typY = spectrum.typY;
+    piece.typZ = spectrum.typZ;
+    return piece;
 }
 
-int IndexOfRank(const Axis& axis, int rank) {
-    return axis.last() < axis.first() ? axis.size() - 1 - rank : rank;
+/// The coordinate of the point nearest to a cursor, or the edge beyond which it lies.
+double CursorPoint(const Axis& axis, double cursor) {
+    if (const std::optional<int> nearest = axis.NearestIndex(cursor)) return axis[*nearest];
+    return std::clamp(cursor, axis.span().min, axis.span().max);
 }
 
-double SnappedDown(const Axis& axis, double coordinate, int further = 0) {
-    return axis[IndexOfRank(axis, ClampedRank(axis, coordinate, further))];
-}
-
-constexpr char kAxisNames[] = {'x', 'y', 'z'};
-
-/// The planes of an axis, by their numbers counted from the lowest.
-struct PlaneSpan {
-    int lowest;
-    int highest;
-};
-
-/// The planes whose coordinate lies between two bounds. Throws OperationError when there is none.
-PlaneSpan PlanesBetween(const Axis& axis, int axisNumber, double bound1, double bound2) {
-    const ValueRange range = RangeOnGrid(bound1, bound2, axis.first(), axis.last(), axis.size());
-    PlaneSpan span{axis.size(), -1};
-    for (int rank = 0; rank < axis.size(); ++rank) {
-        const double coordinate = axis[IndexOfRank(axis, rank)];
-        if (range.min <= coordinate && coordinate <= range.max) span = {std::min(span.lowest, rank), rank};
+/// The coordinate of the highest point at or below a coordinate on the axis, but for rounding.
+double SnappedDown(const spectre& map, const Axis& axis, double coordinate, char axisName) {
+    if (!axis.Covers(coordinate)) {
+        throw OperationError(Concat(axisName, " = ", coordinate, " lies outside the axis of \"", map.name,
+                                    "\", which runs from ", axis.first(), " to ", axis.last()));
     }
-    if (span.highest < 0) {
-        throw OperationError(Concat("No plane of ", kAxisNames[axisNumber], " lies between ", bound1, " and ",
-                                    bound2, ": the axis runs from ", axis.first(), " to ", axis.last()));
-    }
-    return span;
-}
-
-void RequireOnAxis(const Axis& axis, double coordinate, char axisName) {
-    if (const double rank = RankBelow(axis, coordinate); rank >= 0 && rank < axis.size()) return;
-    throw OperationError(Concat(axisName, " = ", coordinate, " lies outside the axis, which runs from ",
-                                axis.first(), " to ", axis.last()));
+    return axis[axis.IndexOfRank(axis.RanksBetween(axis.span().min, coordinate)->highest)];
 }
 
 }  // namespace
 
 ValueRange CoordinatesOfPlanes(const spectre& spectrum, int axisNumber, double bound1, double bound2) {
     const Axis axis = AxesOf(spectrum)[axisNumber];
-    const PlaneSpan span = PlanesBetween(axis, axisNumber, bound1, bound2);
-    return {axis[IndexOfRank(axis, span.lowest)], axis[IndexOfRank(axis, span.highest)]};
+    const Axis::Ranks ranks = PlanesBetween(spectrum, axis, axisNumber, bound1, bound2);
+    return {axis[axis.IndexOfRank(ranks.lowest)], axis[axis.IndexOfRank(ranks.highest)]};
 }
 
-Box SnappedBox(const spectre& map, MapPosition cursor1, MapPosition cursor2) {
+Box CursorBox(const spectre& map, MapPosition cursor1, MapPosition cursor2) {
     const auto [x, y, z] = AxesOf(map);
-    return {{SnappedDown(x, cursor1.x), SnappedDown(y, cursor1.y)},
-            {SnappedDown(x, cursor2.x, 1), SnappedDown(y, cursor2.y, 1)}};
+    const auto onAxis = [&](const Axis& axis, double a, double b, char name) {
+        // A box beyond one edge would shrink to that edge's line, which the cursors do not hold.
+        const ValueRange range = axis.Widened(a, b);
+        if (!(range.max >= axis.span().min && range.min <= axis.span().max))
+            ThrowNoPointBetween(map, name, a, b, axis.first(), axis.last());
+        return ValueRange{CursorPoint(axis, a), CursorPoint(axis, b)};
+    };
+    const ValueRange xs = onAxis(x, cursor1.x, cursor2.x, 'x');
+    const ValueRange ys = onAxis(y, cursor1.y, cursor2.y, 'y');
+    return {{xs.min, ys.min}, {xs.max, ys.max}};
 }
 
 Box SnappedToGrid(const spectre& map, MapPosition corner, MapPosition opposite) {
-    const std::array axes = AxesOf(map);
+    const auto [x, y, z] = AxesOf(map);
     const auto snapped = [&](MapPosition position) {
-        RequireOnAxis(axes[0], position.x, 'x');
-        RequireOnAxis(axes[1], position.y, 'y');
-        return MapPosition{SnappedDown(axes[0], position.x), SnappedDown(axes[1], position.y)};
+        return MapPosition{SnappedDown(map, x, position.x, 'x'), SnappedDown(map, y, position.y, 'y')};
     };
     return {snapped(corner), snapped(opposite)};
 }
 
+spectre Extracted(const spectre& map, const Box& box) {
+    const std::array axes = AxesOf(map);
+    return PieceOfRanks(map, axes,
+                        {PlanesBetween(map, axes[0], 0, box.xmin, box.xmax),
+                         PlanesBetween(map, axes[1], 1, box.ymin, box.ymax), Axis::Ranks{0, 0}});
+}
+
+spectre ExtractedBetweenCursors(const spectre& map, MapPosition cursor1, MapPosition cursor2) {
+    return Extracted(map, CursorBox(map, cursor1, cursor2));
+}
+
 spectre ExtractedVolume(const spectre& volume, const Point3D& corner1, const Point3D& corner2) {
     const std::array axes = AxesOf(volume);
-    std::array<int, 3> lowest{};
-    std::array<int, 3> sizes{};
-    for (int a = 0; a < 3; ++a) {
-        const PlaneSpan span = PlanesBetween(axes[a], a, corner1[a], corner2[a]);
-        lowest[a] = span.lowest;
-        sizes[a] = span.highest - span.lowest + 1;
-    }
-    spectre piece = spectre::Unset(sizes[0], sizes[1], sizes[2]);
-    ForEachPoint(piece, [&](spectrepoint& point, int i, int j, int k) {
-        point = volume(IndexOfRank(axes[0], lowest[0] + i), IndexOfRank(axes[1], lowest[1] + j),
-                       IndexOfRank(axes[2], lowest[2] + k));
-        point.mon = 1;
-    });
-    piece.typX = volume.typX;
-    piece.typY = volume.typY;
-    piece.typZ = volume.typZ;
-    return piece;
+    std::array<Axis::Ranks, 3> ranks{};
+    for (int a = 0; a < 3; ++a) ranks[a] = PlanesBetween(volume, axes[a], a, corner1[a], corner2[a]);
+    return PieceOfRanks(volume, axes, ranks);
 }
 
 }  // namespace korvane

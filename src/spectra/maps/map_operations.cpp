@@ -58,9 +58,7 @@ Box BoxAroundTurned(const Box& box, MapPosition centre, double cosine, double si
             {MaxOf(one.xmax, other.xmax), MaxOf(one.ymax, other.ymax)}};
 }
 
-/// The box of the grid that holds `cover` with its middle at `centre`; the steps are above 0. Centred so, a
-/// turn by a quarter puts every point of the new grid on a point of the old one, whatever the parity of the
-/// sizes.
+/// The box of the grid that holds `cover` with its middle at `centre`; the steps are above 0.
 Box CentredOn(MapPosition centre, const Box& cover, GridSteps step) {
     const auto halfSpan = [](double length, double stepLength) {
         return (RoundToInt(length / stepLength + 1) - 1) * stepLength / 2;
@@ -85,12 +83,6 @@ struct Turn {
         }
     }
 
-    /// The steps that the turn carries the source's onto at a whole number of quarter turns, so that every
-    /// point lands on a point; the source's own at any other angle.
-    GridSteps StepsOfTurned(GridSteps step) const {
-        return quarters && cosine == 0 ? GridSteps{step.y, step.x} : step;
-    }
-
     bool quarters = false;  ///< a whole number of them
     double cosine = 1;
     double sine = 0;
@@ -99,22 +91,9 @@ struct Turn {
 spectre Resampled(const spectre& map, GridSteps step, const Turn& turn) {
     const Box bounds = BoundsOf(map);
     const MapPosition centre = MiddleOf(bounds);
-    const GridSteps turnedStep = turn.StepsOfTurned(step);
-    const Box cover = CentredOn(centre, BoxAroundTurned(bounds, centre, turn.cosine, turn.sine), turnedStep);
+    const Box cover = CentredOn(centre, BoxAroundTurned(bounds, centre, turn.cosine, turn.sine), step);
 
-    // After whole quarter turns a point that lies on a point of the source, but for rounding, takes its value
-    // as it stands.
-    const Interpolator2D interpolated(map);
-    const Axis xAxis = Axis::X(map);
-    const Axis yAxis = Axis::Y(map);
-    const auto valueAt = [&](double x, double y) {
-        if (!turn.quarters) return interpolated(x, y);
-        const double i = xAxis.IndexAt(x);
-        const double j = yAxis.IndexAt(y);
-        const bool onPoint =
-            std::abs(i - std::rint(i)) <= kGridTolerance && std::abs(j - std::rint(j)) <= kGridTolerance;
-        return onPoint ? map(RoundToInt(i), RoundToInt(j)).value : interpolated(x, y);
-    };
+    const Interpolator2D valueAt(map);
     const auto sample = [&](spectrepoint& point, int, int, int) {
         const MapPosition source = Turned({point.x, point.y}, centre, turn.cosine, -turn.sine);
         const double x = std::clamp(source.x, bounds.xmin, bounds.xmax);
@@ -123,9 +102,41 @@ spectre Resampled(const spectre& map, GridSteps step, const Turn& turn) {
                              std::abs(y - source.y) <= kGridTolerance * step.y;
         if (covered) point.value = valueAt(x, y);
     };
-    spectre rotated = GridOver(cover, turnedStep, map);
+    spectre rotated = GridOver(cover, step, map);
     ForEachPoint(rotated, sample, kInterpolationCost);
     return rotated;
+}
+
+/// At a whole number of quarter turns every point lands on a point, whatever the steps: the turned map is the
+/// source's own grid turned, its axes in ascending order, each value moved as it stands.
+spectre QuarterTurned(const spectre& map, const Turn& turn) {
+    const Axis xs = Axis::X(map);
+    const Axis ys = Axis::Y(map);
+    const MapPosition centre{(xs.span().min + xs.span().max) / 2, (ys.span().min + ys.span().max) / 2};
+    const bool swapped = turn.cosine == 0;
+    // The new x comes from the source's y after a quarter or three, and from its x otherwise.
+    std::vector<double> newX(swapped ? ys.size() : xs.size());
+    std::vector<double> newY(swapped ? xs.size() : ys.size());
+    for (int a = 0; a < std::ssize(newX); ++a)
+        newX[a] =
+            swapped ? centre.x - turn.sine * (ys[a] - centre.y) : centre.x + turn.cosine * (xs[a] - centre.x);
+    for (int b = 0; b < std::ssize(newY); ++b)
+        newY[b] =
+            swapped ? centre.y + turn.sine * (xs[b] - centre.x) : centre.y + turn.cosine * (ys[b] - centre.y);
+    const Axis turnedX(newX);
+    const Axis turnedY(newY);
+    spectre turned = spectre::Unset(turnedX.size(), turnedY.size());
+    turned.typX = map.typX;
+    turned.typY = map.typY;
+    for (int i = 0; i < map.nx(); ++i) {
+        for (int j = 0; j < map.ny(); ++j) {
+            const int a = swapped ? j : i;
+            const int b = swapped ? i : j;
+            turned(turnedX.RankOf(a), turnedY.RankOf(b)) = {
+                .mon = 1, .x = newX[a], .y = newY[b], .z = 0, .value = map(i, j).value};
+        }
+    }
+    return turned;
 }
 
 }  // namespace
@@ -138,23 +149,8 @@ spectre Rotated(const spectre& map, double degrees) {
     }
     if (!std::isfinite(degrees)) throw OperationError(Concat("Cannot rotate by ", degrees, " degrees"));
 
-    return Resampled(map, step, Turn(degrees));
-}
-
-spectre Extracted(const spectre& map, const Box& box) {
-    const GridSteps step = StepsOf(map);
-    const auto index = [](double offset, double stepLength) {
-        return stepLength == 0 ? 0 : RoundToInt(offset / stepLength);
-    };
-    spectre piece = GridOver(box, step, map);
-    ForFirstLayer(map, [&](const spectrepoint& point) {
-        if (!box.Contains(point.x, point.y)) return;
-        const int i = index(point.x - box.xmin, step.x);
-        const int j = index(point.y - box.ymin, step.y);
-        if (piece.Contains(i, j))
-            piece(i, j) = {.mon = 1, .x = point.x, .y = point.y, .z = 0, .value = point.value};
-    });
-    return piece;
+    const Turn turn(degrees);
+    return turn.quarters ? QuarterTurned(map, turn) : Resampled(map, step, turn);
 }
 
 void DivideByMonitor(spectre& map, double monitor) {

@@ -1,5 +1,5 @@
-// Rotating a map, cutting a piece out of it, putting its axes in order, and dividing it by its monitor. The
-// grid is taken as uniform. Each throws OperationError when it cannot be done.
+// Rotating a map, putting its axes in order, and dividing it by its monitor. Each throws OperationError when
+// it cannot be done.
 #pragma once
 
 #include "spectra/maps/box.h"
@@ -7,13 +7,10 @@
 namespace korvane {
 
 /// The map turned about its middle, from x toward y, on a grid that holds all of it and has the same middle.
-/// Points that it does not cover are 0. The grid has the source's steps, but at a whole number of quarter
-/// turns those that the turn carries them onto (x's and y's swapped at a quarter or three), so that every
-/// point moves exactly.
+/// Points that it does not cover are 0. The grid has the source's mean steps, but at a whole number of
+/// quarter turns it is the source's own grid turned, in ascending order, so that every point moves exactly
+/// whatever the steps.
 spectre Rotated(const spectre& map, double degrees);
-
-/// The points inside the box, on a grid of the same steps that starts at the box's lowest corner.
-spectre Extracted(const spectre& map, const Box& box);
 
 /// Divides the values in place, and sets the map's monitor to 1.
 void DivideByMonitor(spectre& map, double monitor);

@@ -1,5 +1,6 @@
 #include "spectra/maps/value_grid.h"
 
+#include <algorithm>
 #include <limits>
 #include <numeric>
 
@@ -32,6 +33,36 @@ ValueSpread Combined(const std::vector<RunningSpread>& parts) {
     return {orZero(all.min), orZero(all.max), orZero(all.positive)};
 }
 
+/// The axis as the grid holds it: drawable, and its points sorted when they are listed out of order.
+Axis GridAxis(const Axis& axis) {
+    Axis drawable = DrawableAxis(axis);
+    if (drawable.ordered()) return drawable;
+    std::vector<double> sorted(drawable.size());
+    for (int rank = 0; rank < drawable.size(); ++rank) sorted[rank] = drawable[drawable.IndexOfRank(rank)];
+    return Axis(std::move(sorted));
+}
+
+/// The index into a spectrum's points of each value of its grid, which lists every axis in order. Empty when
+/// the spectrum's own listing is in order: the values are then every `stride`-th point.
+std::vector<std::size_t> SourcesOfValues(const spectre& spectrum, int layers) {
+    const std::array axes{DrawableAxis(Axis::X(spectrum)), DrawableAxis(Axis::Y(spectrum)),
+                          layers == spectrum.nz() ? DrawableAxis(Axis::Z(spectrum)) : Axis({0.0})};
+    if (std::ranges::all_of(axes, &Axis::ordered)) return {};
+    std::vector<std::size_t> sources;
+    sources.reserve(spectrum.size() / (spectrum.nz() / layers));
+    for (int i = 0; i < axes[0].size(); ++i) {
+        for (int j = 0; j < axes[1].size(); ++j) {
+            for (int k = 0; k < axes[2].size(); ++k) {
+                const auto index = [&](int a, int rank) {
+                    return static_cast<std::size_t>(axes[a].ordered() ? rank : axes[a].IndexOfRank(rank));
+                };
+                sources.push_back((index(0, i) * spectrum.ny() + index(1, j)) * spectrum.nz() + index(2, k));
+            }
+        }
+    }
+    return sources;
+}
+
 }  // namespace
 
 Axis DrawableAxis(const Axis& axis) {
@@ -48,26 +79,29 @@ double IndexWithin(const Axis& axis, double coordinate) {
 }
 
 ValueGrid::ValueGrid(const spectre& spectrum, int layers)
-    : axes_{DrawableAxis(Axis::X(spectrum)), DrawableAxis(Axis::Y(spectrum)),
-            layers == spectrum.nz() ? DrawableAxis(Axis::Z(spectrum)) : Axis({0.0})} {
+    : axes_{GridAxis(Axis::X(spectrum)), GridAxis(Axis::Y(spectrum)),
+            layers == spectrum.nz() ? GridAxis(Axis::Z(spectrum)) : Axis({0.0})} {
     if (spectrum.empty()) {
         values_.assign(1, std::numeric_limits<double>::quiet_NaN());
         return;
     }
     const std::size_t stride = spectrum.nz() / layers;
+    const std::vector<std::size_t> sources = SourcesOfValues(spectrum, layers);
     values_.resize(spectrum.size() / stride);
     spread_ = Combined(ParallelPartials(values_.size(), 2, [&](std::size_t begin, std::size_t end) {
         RunningSpread spread;
-        for (std::size_t n = begin; n < end; ++n) spread.Add(values_[n] = spectrum.data()[n * stride].value);
+        for (std::size_t n = begin; n < end; ++n)
+            spread.Add(values_[n] = spectrum.data()[sources.empty() ? n * stride : sources[n]].value);
         return spread;
     }));
 }
 
 bool ValueGrid::IsOfMap(const spectre& map) const {
     if (map.empty() || axes_[2].size() != 1) return false;
-    if (axes_[0] != DrawableAxis(Axis::X(map)) || axes_[1] != DrawableAxis(Axis::Y(map))) return false;
+    if (axes_[0] != GridAxis(Axis::X(map)) || axes_[1] != GridAxis(Axis::Y(map))) return false;
+    const std::vector<std::size_t> sources = SourcesOfValues(map, 1);
     const auto differs = [&](std::size_t n) -> std::size_t {
-        const double value = map.data()[n * map.nz()].value;
+        const double value = map.data()[sources.empty() ? n * map.nz() : sources[n]].value;
         return values_[n] != value && !(std::isnan(values_[n]) && std::isnan(value));
     };
     return ParallelSum(values_.size(), 2, differs) == 0;

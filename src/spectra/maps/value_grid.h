@@ -24,14 +24,16 @@ Axis DrawableAxis(const Axis& axis);
 /// The fractional index of a coordinate, kept within the axis.
 double IndexWithin(const Axis& axis, double coordinate);
 
-/// It has one point at least: that of an empty spectrum holds NaN.
+/// It has one point at least: that of an empty spectrum holds NaN. An axis listed out of order is held
+/// sorted, so that the grid is drawn and read in space as the points lie.
 class ValueGrid {
 public:
     /// The layer k = 0.
     static ValueGrid OfMap(const spectre& map) { return {map, 1}; }
     static ValueGrid OfVolume(const spectre& volume) { return {volume, volume.nz()}; }
 
-    /// Whether OfMap would give this grid again. Finding out takes no memory.
+    /// Whether OfMap would give this grid again. Finding out takes no memory, but for a map listed out of
+    /// order.
     bool IsOfMap(const spectre& map) const;
 
     /// Axes are numbered 0 for x, 1 for y and 2 for z.

@@ -10,7 +10,6 @@
 namespace korvane {
 namespace {
 
-constexpr double spectrepoint::*kCoordinate[] = {&spectrepoint::x, &spectrepoint::y, &spectrepoint::z};
 /// How far above the layer before it a layer's range starts.
 constexpr double kLayerGap = 0.01;
 
@@ -26,16 +25,13 @@ spectre ProjectVolume(const spectre& volume, int abscissa, int ordinate,
     const int summed = ThirdAxis(abscissa, ordinate);
     RequirePoints(volume);
     const int size = std::array{volume.nx(), volume.ny(), volume.nz()}[summed];
-    const spectrepoint& first = volume(0, 0, 0);
-    const spectrepoint& last = volume(volume.nx() - 1, volume.ny() - 1, volume.nz() - 1);
-    const ValueRange range = RangeOnGrid(ranges[summed].min, ranges[summed].max, first.*kCoordinate[summed],
-                                         last.*kCoordinate[summed], size);
+    const ValueRange range = Axis::Along(volume, summed).Widened(ranges[summed].min, ranges[summed].max);
 
     const auto sum = [&](std::array<int, 3> index) {
         double total = 0;
         for (; index[summed] < size; ++index[summed]) {
             const spectrepoint& point = volume(index[0], index[1], index[2]);
-            const double along = point.*kCoordinate[summed];
+            const double along = point.*kCoordinates[summed];
             if (range.min <= along && along <= range.max) total += point.value;
         }
         return total;
@@ -63,14 +59,14 @@ spectre IntegratedVolume(const spectre& volume, int abscissa, int ordinate, cons
 spectre SliceOfVolume(const spectre& volume, int abscissa, int ordinate, const Point3D& through) {
     const int across = ThirdAxis(abscissa, ordinate);
     RequirePoints(volume);
-    const Axis axis = std::array{Axis::X(volume), Axis::Y(volume), Axis::Z(volume)}[across];
-    const double position = axis.size() < 2 ? 0 : (through[across] - axis.first()) / axis.firstStep();
+    const Axis axis = Axis::Along(volume, across);
     // Within half a step beyond an end, the end's plane is the nearest.
-    if (!(std::abs(position) < 1e9 && RoundToInt(position) >= 0 && RoundToInt(position) < axis.size())) {
-        throw OperationError(Concat("No plane of ", "xyz"[across], " lies at ", through[across],
+    const std::optional<int> plane = axis.size() == 1 ? 0 : axis.NearestIndex(through[across]);
+    if (!plane) {
+        throw OperationError(Concat("No plane of ", kAxisNames[across], " lies at ", through[across],
                                     ": the axis runs from ", axis.first(), " to ", axis.last()));
     }
-    const int nearest = RoundToInt(position);
+    const int nearest = *plane;
     return MapOfVolume(volume, abscissa, ordinate, [&](std::array<int, 3> index) {
         index[across] = nearest;
         return volume(index[0], index[1], index[2]).value;

@@ -18,7 +18,6 @@ int ThirdAxis(int abscissa, int ordinate);
 template <typename ValueAt>
 spectre MapOfVolume(const spectre& volume, int abscissa, int ordinate, const ValueAt& valueAt,
                     std::size_t cost = 1) {
-    constexpr double spectrepoint::*kCoordinate[] = {&spectrepoint::x, &spectrepoint::y, &spectrepoint::z};
     const std::array sizes{volume.nx(), volume.ny(), volume.nz()};
     spectre map = spectre::Unset(sizes[abscissa], sizes[ordinate]);
     ForEachPoint(
@@ -29,8 +28,8 @@ spectre MapOfVolume(const spectre& volume, int abscissa, int ordinate, const Val
             index[ordinate] = b;
             const spectrepoint& base = volume(index[0], index[1], index[2]);
             point = {.mon = 1,
-                     .x = base.*kCoordinate[abscissa],
-                     .y = base.*kCoordinate[ordinate],
+                     .x = base.*kCoordinates[abscissa],
+                     .y = base.*kCoordinates[ordinate],
                      .z = 0,
                      .value = valueAt(index)};
         },

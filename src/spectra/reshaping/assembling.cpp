@@ -1,6 +1,8 @@
 #include "spectra/reshaping/assembling.h"
 
 #include "base/rounding.h"
+#include "base/text.h"
+#include "spectra/axis.h"
 #include "spectra/new_grids.h"
 
 namespace korvane {
@@ -24,8 +26,11 @@ Extent ExtentOf(const spectre& image, Coordinate coordinate) {
     return {first, last, size == 1 ? 1 : (last - first) / (size - 1)};
 }
 
+/// Whichever way each runs: Merged puts both on the axis of the first.
 bool StepsDiffer(const spectre& a, const spectre& b, Coordinate coordinate) {
-    return std::abs(ExtentOf(a, coordinate).step - ExtentOf(b, coordinate).step) > kLargestStepDifference;
+    const double one = std::abs(ExtentOf(a, coordinate).step);
+    const double other = std::abs(ExtentOf(b, coordinate).step);
+    return std::abs(one - other) > kLargestStepDifference;
 }
 
 /// Runs the same way as the axis of `a`.
@@ -104,6 +109,17 @@ std::vector<std::string> Incompatibilities(const spectre& a, const spectre& b) {
 }
 
 spectre Merged(const spectre& a, const spectre& b) {
+    // Each point is placed by its number of steps from the corner, which only an even grid tells.
+    for (const spectre* image : {&a, &b}) {
+        RequirePoints(*image);
+        for (const auto& [axis, name] : {std::pair{Axis::X(*image), 'x'}, {Axis::Y(*image), 'y'}}) {
+            if (!axis.even()) {
+                throw OperationError(
+                    Concat("The ", name, " of \"", image->name,
+                           "\" are not evenly spaced: two images are joined on an even grid"));
+            }
+        }
+    }
     const UniformAxis x = CommonAxis(a, b, &spectrepoint::x);
     const UniformAxis y = CommonAxis(a, b, &spectrepoint::y);
     spectre merged = ImageOnAxes(x, y, [](int, int) { return 0; });

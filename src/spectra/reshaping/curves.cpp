@@ -63,28 +63,35 @@ spectre ExtractedRange(const spectre& curve, double bound1, double bound2) {
 
 spectre Rebinned(const spectre& curve, double step) {
     const double sourceStep = StepOf(curve);
-    if (sourceStep < 0)
-        throw OperationError(Concat('"', curve.name, "\" cannot be rebinned: its x decreases"));
+    if (!Axis::X(curve).monotonic() || sourceStep < 0) {
+        throw OperationError(
+            Concat('"', curve.name, "\" cannot be rebinned: its x must rise from each point to the next"));
+    }
     // A falling step would put every bin's upper edge below its lower one, and so hold nothing.
     if (!(step > 0))
         throw OperationError(
             Concat("A step of ", step, " cannot rebin \"", curve.name, "\": it must be above 0"));
     // Each point stands for its cell of one step, which the bins share in proportion to their overlap with
-    // it. The bins lie on the centres x0 + i·step, for as many i either way as the cells need.
+    // it. The bins lie on the centres x0 + i·step, for as many i either way as the cells need. Positions are
+    // taken from x0, so that a curve far from 0 loses no more to rounding than one that starts there.
+    const double x0 = curve(0).x;
+    const auto offset = [&](int c) { return curve(c).x - x0; };
     const double half = sourceStep / 2;
     const double before = MaxOf(std::ceil((sourceStep - step) / (2 * step) - kGridTolerance), 0);
-    const double after = std::ceil((LastX(curve) + half - curve(0).x - step / 2) / step - kGridTolerance);
-    const UniformAxis centres{curve(0).x - before * step, step, PointCount(before + after + 1)};
+    const double after = std::ceil((offset(curve.nx() - 1) + half - step / 2) / step - kGridTolerance);
+    const UniformAxis centres{x0 - before * step, step, PointCount(before + after + 1)};
     spectre bins = CurveOnAxis(centres, [](double) { return 0; });
     int k = 0;
-    for (spectrepoint& bin : bins.data()) {
-        const double low = bin.x - step / 2;
-        const double high = bin.x + step / 2;
-        while (k < curve.nx() && curve(k).x + half <= low) ++k;
+    for (int b = 0; b < bins.nx(); ++b) {
+        const double centre = (b - before) * step;
+        const double low = centre - step / 2;
+        const double high = centre + step / 2;
+        while (k < curve.nx() && offset(k) + half <= low) ++k;
         double sum = 0;
-        for (int c = k; c < curve.nx() && curve(c).x - half < high; ++c)
-            sum += curve(c).value * (MinOf(curve(c).x + half, high) - MaxOf(curve(c).x - half, low));
-        bin.value = sum / sourceStep;
+        for (int c = k; c < curve.nx() && offset(c) - half < high; ++c)
+            sum += curve(c).value * (MinOf(offset(c) + half, high) - MaxOf(offset(c) - half, low));
+        bins(b).value = sum / sourceStep;
+        bins(b).x = x0 + centre;
     }
     bins.typX = curve.typX;
     bins.typY = "raw";
@@ -93,7 +100,7 @@ spectre Rebinned(const spectre& curve, double step) {
 
 spectre ResampledCurve(const spectre& curve, double step) {
     RequirePoints(curve);
-    return CurveOnAxis(UniformAxis::Spanning(curve(0).x, step, LastX(curve)), Interpolator1D(curve));
+    return CurveOnAxis(UniformAxis::Toward(curve(0).x, step, LastX(curve)), Interpolator1D(curve));
 }
 
 spectre Spliced(const spectre& low, const spectre& high, double splice) {

@@ -16,16 +16,15 @@ double WithinEnds(double coordinate, double first, double last) {
     return std::clamp(coordinate, MinOf(first, last), MaxOf(first, last));
 }
 
-/// The step's size, in the direction in which the axis runs.
-double StepAlong(double step, double first, double last) {
-    return std::copysign(std::abs(step), last - first);
-}
-
 double PlaneMonitor(const spectre& volume, int k, MonitorShare share) {
     if (share == MonitorShare::kWhole) return volume.monitor;
     if (share == MonitorShare::kEqual) return volume.monitor / volume.nz();
+    // Each plane takes its share of z from the plane below it, or from 0 for the lowest, whichever way the
+    // planes are listed.
     const Axis z = Axis::Z(volume);
-    return volume.monitor * (k > 0 ? z[k] - z[k - 1] : z[0]) / z.last();
+    const int rank = z.RankOf(k);
+    const double below = rank > 0 ? z[z.IndexOfRank(rank - 1)] : 0;
+    return volume.monitor * (z[k] - below) / z.span().max;
 }
 
 }  // namespace
@@ -51,8 +50,8 @@ spectre ResampledImage(const spectre& image, double xStep, double yStep) {
     const double firstY = image(0, 0).y;
     const double lastX = image(image.nx() - 1, 0).x;
     const double lastY = image(0, image.ny() - 1).y;
-    const auto x = UniformAxis::Spanning(firstX, StepAlong(xStep, firstX, lastX), lastX);
-    const auto y = UniformAxis::Spanning(firstY, StepAlong(yStep, firstY, lastY), lastY);
+    const auto x = UniformAxis::Toward(firstX, xStep, lastX);
+    const auto y = UniformAxis::Toward(firstY, yStep, lastY);
     return ImageOnAxes(x, y, [&](int i, int j) {
         return valueAt(WithinEnds(x[i], firstX, lastX), WithinEnds(y[j], firstY, lastY));
     });

@@ -152,8 +152,8 @@ void ContourPage::ShowRead(const std::string& name) {
 
 void ContourPage::Extractselection1Click() {
     const spectre& map = context_.Get();
-    const Box box = SnappedBox(map, cursors_->position(0), cursors_->position(1));
-    workbench_.spectra2D().Store(context_.name() + "_e", Extracted(map, box));
+    workbench_.spectra2D().Store(context_.name() + "_e",
+                                 ExtractedBetweenCursors(map, cursors_->position(0), cursors_->position(1)));
     PaintBoxContour->EraseCursors();
 }
 

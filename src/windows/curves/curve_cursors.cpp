@@ -28,8 +28,9 @@ void ShowRounded(QLineEdit& box, double value, int digits, int decimals) {
 
 }  // namespace
 
-CurveCursors::CurveCursors(TChart1D& chart)
+CurveCursors::CurveCursors(TChart1D& chart, std::function<void()> moved)
     : chart_(chart),
+      moved_(std::move(moved)),
       cursors_{{{ReadOut("PosCurseurRouge", "0", Qt::red), ReadOut("Edit2", "00000000", Qt::red)},
                 {ReadOut("PosCurseurBleu", "0", Qt::blue), ReadOut("Edit4", "00000000", Qt::blue)}}} {
     const auto stepper = [this](const QString& name, TChart1D::Mark mark) {
@@ -53,14 +54,15 @@ void CurveCursors::MoveTo(TChart1D::Mark mark, long point) {
 
     Cursor& cursor = cursors_[mark];
     cursor.point = point;
+    cursor.at = position.x;
     ShowRounded(*cursor.x, position.x, 5, 7);
     ShowRounded(*cursor.y, position.y, 4, 8);
     chart_.PlaceMark(mark, position.x);
+    moved_();
 }
 
-ValueRange CurveCursors::ShownPositions() const {
-    const auto shown = [](const Cursor& cursor) { return ParseLocaleNumber(TextOf(cursor.x)).value_or(0); };
-    return {shown(cursors_[TChart1D::kRedMark]), shown(cursors_[TChart1D::kBlueMark])};
+ValueRange CurveCursors::Positions() const {
+    return {cursors_[TChart1D::kRedMark].at, cursors_[TChart1D::kBlueMark].at};
 }
 
 }  // namespace korvane

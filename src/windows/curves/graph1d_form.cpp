@@ -207,7 +207,7 @@ void Tgraph1dform::ShowCalculation() {
 }
 
 double Tgraph1dform::ComputeIntegral() const {
-    const auto [lower, upper] = cursors_->ShownPositions();
+    const auto [lower, upper] = cursors_->Positions();
     return SumBetween(Chart1->model().series[CourbeAintegrerBox->currentIndex()].data.points, lower, upper);
 }
 

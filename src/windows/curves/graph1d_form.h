@@ -51,7 +51,7 @@ private:
 
     TChart1D* Chart1 = new TChart1D("Chart1");
     CurveSelectors* curves_;
-    CurveCursors* cursors_ = new CurveCursors(*Chart1);
+    CurveCursors* cursors_ = new CurveCursors(*Chart1, [this] { IntegralBox->SetValue(ComputeIntegral()); });
     QLineEdit* formulaBox_ = Edit("Edit5", "mini-parser", [this] { EvaluateFormula(); });
     QPushButton* xModeButton_ = nullptr;
     QPushButton* yModeButton_ = nullptr;

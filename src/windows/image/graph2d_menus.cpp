@@ -5,6 +5,7 @@
 #include "base/paths.h"
 #include "formats/binary_format.h"
 #include "platform/printing.h"
+#include "spectra/maps/grid_planes.h"
 #include "spectra/maps/map_operations.h"
 #include "widgets/quick_loader.h"
 #include "windows/image/graph2d_form.h"
@@ -160,8 +161,9 @@ void Tgraph2DForm::Rotation1Click() {
 }
 
 void Tgraph2DForm::Extractselection1Click() {
-    const spectre& piece =
-        workbench().spectra2D().Store(context_.name() + "_e", Extracted(context_.Get(), cursors_->box()));
+    const spectre& piece = workbench().spectra2D().Store(
+        context_.name() + "_e",
+        ExtractedBetweenCursors(context_.Get(), cursors_->position(0), cursors_->position(1)));
     cursorPoints_ = {QPoint(0, 0), QPoint(piece.nx() - 1, piece.ny() - 1)};
 }
 

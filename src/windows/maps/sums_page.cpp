@@ -59,7 +59,9 @@ void SumsPage::StoreCircularSum(double xc, double yc) {
 }
 
 void SumsPage::CentreExit() {
-    if (context_.Find()) StoreCircularSum(std::rint(Xcen->GetValue()), std::rint(Ycen->GetValue()));
+    // The centre as typed: a rounded one would fall on a whole coordinate, which is a point only where the
+    // step is 1.
+    if (context_.Find()) StoreCircularSum(Xcen->GetValue(), Ycen->GetValue());
 }
 
 void SumsPage::CircularCutButtonClick(double radius) {

@@ -132,8 +132,10 @@ void VolumePanel::SpinClick(int axis, int step) {
     Spin& spin = spins_[axis];
     spin.position = std::clamp(spin.position + step, 0, spin.max);
     const Axis& along = volumeData->axis(axis);
-    p3_.boxes[axis]->SetExactValue(along.first() +
-                                   (along.size() > 1 ? spin.position * along.firstStep() : 0));
+    // Beyond the last plane the spin goes on with the mean step.
+    const int beyond = std::max(spin.position - (along.size() - 1), 0);
+    p3_.boxes[axis]->SetExactValue(along[std::min(spin.position, along.size() - 1)] +
+                                   beyond * along.meanStep());
     PaintBox4D->Replot();
 }
 
