@@ -23,15 +23,29 @@ struct RemapSetting {
     double value;
     double sine;  ///< of the angle
     double cosine;
+    double waveNumber;  ///< of the wavelength, in 1/nm
 };
+
+/// What a remap computes from one coordinate of a result point alone. It is computed once for each column
+/// and each row of the result, rather than at each of its points.
+struct RemapTerms {
+    double coordinate;  ///< or what the remap reads in its place
+    double cosine = 0;  ///< of an angle that the coordinate gives, where the remap needs one
+    double sine = 0;
+};
+
+/// The coordinate as it stands, for a remap that reads nothing else from it.
+RemapTerms CoordinateTerms(double coordinate, const RemapSetting& setting);
 
 /// A remap that interpolates the source on a new grid.
 struct GridRemap {
-    /// Where a point of the result lies in the source.
-    MapPosition (*sourceOf)(MapPosition point, const RemapSetting& setting);
+    /// Where a point of the result lies in the source, from the terms of its x and of its y.
+    MapPosition (*sourceOf)(const RemapTerms& x, const RemapTerms& y, const RemapSetting& setting);
     const char* axisType;
     /// Whether it also gives the part of the map that lies above the sample's horizon.
     bool findsHorizon = false;
+    RemapTerms (*termsOfX)(double x, const RemapSetting& setting) = CoordinateTerms;
+    RemapTerms (*termsOfY)(double y, const RemapSetting& setting) = CoordinateTerms;
 };
 
 extern const GridRemap kTiTfToQxQz;
