@@ -5,6 +5,8 @@
 // serves any number of points from any number of threads. The spectrum must outlive it and keep its grid.
 #pragma once
 
+#include <span>
+
 #include "spectra/axis.h"
 
 namespace korvane {
@@ -28,6 +30,8 @@ public:
     double operator()(double x, double y) const;
     /// Whether (x, y) lies on the grid, where the values come from the image rather than being 0.
     bool Covers(double x, double y) const;
+    /// The values at the points (xs[n], ys[n]), the same as a call for each gives, and faster.
+    void ValuesAt(std::span<const double> xs, std::span<const double> ys, std::span<double> values) const;
 
 private:
     const spectre& image_;

@@ -1,6 +1,7 @@
 #include "spectra/reflectometry/remaps.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "base/angles.h"
@@ -96,6 +97,18 @@ MapPosition AtPoint(const RemapTerms& x, const RemapTerms& y, const RemapSetting
     return kOfPoint({x.coordinate, y.coordinate}, setting);
 }
 
+/// A remap's sourcesOf, which calls `kSourceOf(x, y, setting)` for each y: inlined, rather than called
+/// through a pointer at every point.
+template <auto kSourceOf>
+void AlongY(const RemapTerms& x, std::span<const RemapTerms> y, const RemapSetting& setting,
+            std::span<double> sourceX, std::span<double> sourceY) {
+    for (std::size_t n = 0; n < y.size(); ++n) {
+        const MapPosition source = kSourceOf(x, y[n], setting);
+        sourceX[n] = source.x;
+        sourceY[n] = source.y;
+    }
+}
+
 std::vector<RemapTerms> TermsAlong(const UniformAxis& axis, const RemapSetting& setting,
                                    RemapTerms (*termsOf)(double, const RemapSetting&)) {
     std::vector<RemapTerms> terms(axis.size);
@@ -117,18 +130,24 @@ spectre WithScaledAxes(const spectre& source, double factor, const char* axisTyp
 
 }  // namespace
 
-const GridRemap kTiTfToQxQz{AtPoint<TiTfOfQxQz>, "nm-1"};
-const GridRemap kQxQzToTiTf{
-    .sourceOf = QxQzOfAngles, .axisType = "nm-1", .termsOfX = AngleInDegrees, .termsOfY = AngleInDegrees};
+const GridRemap kTiTfToQxQz{AlongY<AtPoint<TiTfOfQxQz>>, "nm-1"};
+const GridRemap kQxQzToTiTf{.sourcesOf = AlongY<QxQzOfAngles>,
+                            .axisType = "nm-1",
+                            .termsOfX = AngleInDegrees,
+                            .termsOfY = AngleInDegrees};
 const GridRemap kQxQzToPiPf{
-    .sourceOf = QxQzOfAngles, .axisType = "nm-1", .termsOfX = AngleOfP, .termsOfY = AngleOfP};
-const GridRemap kQxQzToTof{
-    .sourceOf = QxQzOfTof, .axisType = "nm-1", .termsOfX = WaveNumberTerms, .termsOfY = AngleInDegrees};
-const GridRemap kQxQzToPmPp{AtPoint<OfPmPp<QxQzOfPiPf>>, "nm-1"};
-const GridRemap kTiTfToPmPp{.sourceOf = AtPoint<OfPmPp<TiTfOfPiPf>>, .axisType = "au", .findsHorizon = true};
-const GridRemap kTofToQxQz{.sourceOf = AtPoint<TofOfQxQz>, .axisType = "nm-1", .findsHorizon = true};
-const GridRemap kTofToPiPf{.sourceOf = AtPoint<TofOfPiPf>, .axisType = "au", .findsHorizon = true};
-const GridRemap kTofToPmPp{.sourceOf = AtPoint<OfPmPp<TofOfPiPf>>, .axisType = "au", .findsHorizon = true};
+    .sourcesOf = AlongY<QxQzOfAngles>, .axisType = "nm-1", .termsOfX = AngleOfP, .termsOfY = AngleOfP};
+const GridRemap kQxQzToTof{.sourcesOf = AlongY<QxQzOfTof>,
+                           .axisType = "nm-1",
+                           .termsOfX = WaveNumberTerms,
+                           .termsOfY = AngleInDegrees};
+const GridRemap kQxQzToPmPp{AlongY<AtPoint<OfPmPp<QxQzOfPiPf>>>, "nm-1"};
+const GridRemap kTiTfToPmPp{
+    .sourcesOf = AlongY<AtPoint<OfPmPp<TiTfOfPiPf>>>, .axisType = "au", .findsHorizon = true};
+const GridRemap kTofToQxQz{.sourcesOf = AlongY<AtPoint<TofOfQxQz>>, .axisType = "nm-1", .findsHorizon = true};
+const GridRemap kTofToPiPf{.sourcesOf = AlongY<AtPoint<TofOfPiPf>>, .axisType = "au", .findsHorizon = true};
+const GridRemap kTofToPmPp{
+    .sourcesOf = AlongY<AtPoint<OfPmPp<TofOfPiPf>>>, .axisType = "au", .findsHorizon = true};
 
 RemapTerms CoordinateTerms(double coordinate, const RemapSetting& /*setting*/) {
     return {coordinate};
@@ -150,27 +169,30 @@ RemappedMaps Remapped(const spectre& source, const GridRemap& remap, double sett
     const std::vector<RemapTerms> yTerms = TermsAlong(y, fixed, remap.termsOfY);
     RemappedMaps maps{.whole = spectre::Unset(x.size, y.size)};
     if (remap.findsHorizon) maps.aboveHorizon = spectre::Unset(x.size, y.size);
-    const auto fill = [&](int i, int j) {
-        const MapPosition position = remap.sourceOf(xTerms[i], yTerms[j], fixed);
-        const double value = valueAt(position.x, position.y);
-        maps.whole(i, j) = {.mon = 1, .x = x[i], .y = y[j], .z = 0, .value = value};
-        if (maps.aboveHorizon) {
-            (*maps.aboveHorizon)(i, j) = {
-                .mon = 1, .x = x[i], .y = y[j], .z = 0, .value = position.y >= 0 ? value : 0};
-        }
-        return position;
-    };
     // A block of rows is filled a few columns at a time, which keeps the part of the source that it reads in
     // the cache. Each block says whether it found the source in a flag of its own: one flag that every thread
     // wrote would make them wait for each other.
     const auto fillRows = [&](std::size_t begin, std::size_t end) {
         bool covered = false;
+        std::array<double, kColumnsAtATime> sourceX;
+        std::array<double, kColumnsAtATime> sourceY;
+        std::array<double, kColumnsAtATime> values;
         for (int first = 0; first < y.size; first += kColumnsAtATime) {
-            const int last = std::min(y.size, first + kColumnsAtATime);
+            const auto count = static_cast<std::size_t>(std::min(y.size - first, kColumnsAtATime));
+            const auto termsOfY = std::span(yTerms).subspan(first, count);
             for (auto i = static_cast<int>(begin); i < static_cast<int>(end); ++i) {
-                for (int j = first; j < last; ++j) {
-                    const MapPosition position = fill(i, j);
-                    covered = covered || valueAt.Covers(position.x, position.y);
+                const auto xs = std::span(sourceX).first(count);
+                const auto ys = std::span(sourceY).first(count);
+                remap.sourcesOf(xTerms[i], termsOfY, fixed, xs, ys);
+                valueAt.ValuesAt(xs, ys, std::span(values).first(count));
+                for (std::size_t n = 0; n < count; ++n) {
+                    covered = covered || valueAt.Covers(xs[n], ys[n]);
+                    const int j = first + static_cast<int>(n);
+                    maps.whole(i, j) = {.mon = 1, .x = x[i], .y = y[j], .z = 0, .value = values[n]};
+                    if (maps.aboveHorizon) {
+                        (*maps.aboveHorizon)(i, j) = {
+                            .mon = 1, .x = x[i], .y = y[j], .z = 0, .value = ys[n] >= 0 ? values[n] : 0};
+                    }
                 }
             }
         }

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "spectra/maps/box.h"
 #include "spectra/new_grids.h"
@@ -39,8 +40,9 @@ RemapTerms CoordinateTerms(double coordinate, const RemapSetting& setting);
 
 /// A remap that interpolates the source on a new grid.
 struct GridRemap {
-    /// Where a point of the result lies in the source, from the terms of its x and of its y.
-    MapPosition (*sourceOf)(const RemapTerms& x, const RemapTerms& y, const RemapSetting& setting);
+    /// Where points of the result at one x lie in the source, from the terms of that x and of their y.
+    void (*sourcesOf)(const RemapTerms& x, std::span<const RemapTerms> y, const RemapSetting& setting,
+                      std::span<double> sourceX, std::span<double> sourceY);
     const char* axisType;
     /// Whether it also gives the part of the map that lies above the sample's horizon.
     bool findsHorizon = false;
