@@ -180,9 +180,9 @@ RemappedMaps Remapped(const spectre& source, const GridRemap& remap, double sett
         for (int first = 0; first < y.size; first += kColumnsAtATime) {
             const auto count = static_cast<std::size_t>(std::min(y.size - first, kColumnsAtATime));
             const auto termsOfY = std::span(yTerms).subspan(first, count);
+            const auto xs = std::span(sourceX).first(count);
+            const auto ys = std::span(sourceY).first(count);
             for (auto i = static_cast<int>(begin); i < static_cast<int>(end); ++i) {
-                const auto xs = std::span(sourceX).first(count);
-                const auto ys = std::span(sourceY).first(count);
                 remap.sourcesOf(xTerms[i], termsOfY, fixed, xs, ys);
                 valueAt.ValuesAt(xs, ys, std::span(values).first(count));
                 for (std::size_t n = 0; n < count; ++n) {
