@@ -30,7 +30,8 @@ public:
     double operator()(double x, double y) const;
     /// Whether (x, y) lies on the grid, where the values come from the image rather than being 0.
     bool Covers(double x, double y) const;
-    /// The values at the points (xs[n], ys[n]), the same as a call for each gives, and faster.
+    /// The values at the points (xs[n], ys[n]), the same as a call for each gives, and faster. The three
+    /// spans have one length.
     void ValuesAt(std::span<const double> xs, std::span<const double> ys, std::span<double> values) const;
 
 private:
