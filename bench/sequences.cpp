@@ -1,3 +1,5 @@
+#include <omp.h>
+
 #include "spectra/images/spots.h"
 #include "spectra/reflectometry/remaps.h"
 #include "spectra/reshaping/regridding.h"
@@ -16,16 +18,24 @@ const Target kSmooth("Smooth2D 2048 × 2048, width 15", TimesAsFastAs(1, "scipy_
                          for (auto _ : state) benchmark::DoNotOptimize(SmoothedImage(image, 15));
                      });
 
-/// Of all the remaps, this one computes the most sines. Every point falls inside the source.
-const Target kRemap("RemapQxQztoTiTf 1024 × 1024", TimesAsFastAs(1, "scipy_map_coordinates"),
-                    [](State& state) {
-                        spectre image = NoisyImage(kSide, kSide);
-                        SetXAxis(image, -0.008, 0.016 / kSide, "");
-                        SetYAxis(image, 0, 0.9 / kSide, "");
-                        const UniformAxis angles{.first = 0, .step = 2.0 / kSide, .size = kSide};
-                        for (auto _ : state)
-                            benchmark::DoNotOptimize(Remapped(image, kQxQzToTiTf, 0.5, angles, angles));
-                    });
+/// Of all the remaps, this one computes the most sines. Every point falls inside the source. scipy's
+/// map_coordinates works on one core.
+void RemapOn(State& state, int threads) {
+    spectre image = NoisyImage(kSide, kSide);
+    SetXAxis(image, -0.008, 0.016 / kSide, "");
+    SetYAxis(image, 0, 0.9 / kSide, "");
+    const UniformAxis angles{.first = 0, .step = 2.0 / kSide, .size = kSide};
+    const int allThreads = omp_get_max_threads();
+    omp_set_num_threads(threads);
+    for (auto _ : state) benchmark::DoNotOptimize(Remapped(image, kQxQzToTiTf, 0.5, angles, angles));
+    omp_set_num_threads(allThreads);
+}
+
+const Target kRemapOnOneCore("RemapQxQztoTiTf 1024 × 1024, one core",
+                             TimesAsFastAs(1, "scipy_map_coordinates"),
+                             [](State& state) { RemapOn(state, 1); });
+const Target kRemap("RemapQxQztoTiTf 1024 × 1024", TimesAsFastAs(4, "scipy_map_coordinates"),
+                    [](State& state) { RemapOn(state, omp_get_max_threads()); });
 
 /// Disks with radii from 3 to 14 points, in cells of 32 × 32.
 spectre ThousandSpots() {

@@ -1,5 +1,8 @@
 #include "spectra/interpolation.h"
 
+#include <algorithm>
+#include <array>
+
 #include "base/error.h"
 #include "base/text.h"
 #include "spectra/new_grids.h"
@@ -38,6 +41,23 @@ double Linear(const spectre& grid, const Neighbours& x, const Neighbours& y, con
     return sum;
 }
 
+/// Linear in x and y on the layer k = 0, as Linear is, with the four points read from one origin.
+double Bilinear(const spectre& image, const Axis::Place& x, const Axis::Place& y) {
+    const std::ptrdiff_t columnStride = image.nz();
+    const std::ptrdiff_t rowStride = columnStride * image.ny();
+    const spectrepoint* origin = &image(x.cell, y.cell);
+    double sum = 0;
+    if (x.share != 1) {
+        if (y.share != 1) sum += (1 - x.share) * (1 - y.share) * origin[0].value;
+        if (y.share != 0) sum += (1 - x.share) * y.share * origin[columnStride].value;
+    }
+    if (x.share != 0) {
+        if (y.share != 1) sum += x.share * (1 - y.share) * origin[rowStride].value;
+        if (y.share != 0) sum += x.share * y.share * origin[rowStride + columnStride].value;
+    }
+    return sum;
+}
+
 }  // namespace
 
 void RequireExtentInXAndY(const spectre& map) {
@@ -68,8 +88,33 @@ bool Interpolator2D::Covers(double x, double y) const {
 
 double Interpolator2D::operator()(double x, double y) const {
     if (!Covers(x, y)) return 0;
-    const Neighbours layer(Axis::Place{0, 0});
-    return Linear(image_, Neighbours(x_.PlaceOf(x)), Neighbours(y_.PlaceOf(y)), layer);
+    return Bilinear(image_, x_.PlaceOf(x), y_.PlaceOf(y));
+}
+
+void Interpolator2D::ValuesAt(std::span<const double> xs, std::span<const double> ys,
+                              std::span<double> values) const {
+    // Finding a cell waits on a division and on loads that each depend on the one before. Found for a batch
+    // of points in a loop of its own, the cells of several points are sought at once.
+    constexpr std::size_t kBatch = 64;
+    struct Cells {
+        Axis::Place x;
+        Axis::Place y;
+        bool covered;
+    };
+    std::array<Cells, kBatch> cells;
+    for (std::size_t first = 0; first < xs.size(); first += kBatch) {
+        const std::size_t count = std::min(kBatch, xs.size() - first);
+        for (std::size_t n = 0; n < count; ++n) {
+            const double x = xs[first + n];
+            const double y = ys[first + n];
+            cells[n].covered = Covers(x, y);
+            if (cells[n].covered) cells[n] = {x_.PlaceOf(x), y_.PlaceOf(y), true};
+        }
+        for (std::size_t n = 0; n < count; ++n) {
+            const Cells& cell = cells[n];
+            values[first + n] = cell.covered ? Bilinear(image_, cell.x, cell.y) : 0;
+        }
+    }
 }
 
 double Interpolator3D::operator()(double x, double y, double z) const {

@@ -6,6 +6,8 @@
 // spectrum must outlive it and keep its grid.
 #pragma once
 
+#include <span>
+
 #include "spectra/grid_ranges.h"
 
 namespace korvane {
@@ -30,6 +32,9 @@ public:
     double operator()(double x, double y) const;
     /// Whether (x, y) lies on the grid, where the values come from the image rather than being 0.
     bool Covers(double x, double y) const;
+    /// The values at the points (xs[n], ys[n]), the same as a call for each gives, and faster. The three
+    /// spans have one length.
+    void ValuesAt(std::span<const double> xs, std::span<const double> ys, std::span<double> values) const;
 
 private:
     const spectre& image_;

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <bit>
+#include <cstdint>
 #include <span>
 
 #include "base/angles.h"
@@ -102,6 +104,35 @@ TEST(Interpolation, ImagesDivideEachCellByItsOwnStep) {
     });
     for (const auto& [x, y, value] : {std::tuple{0.5, 1.0, 7.0}, {2, 1, 17}, {3, 2, 24}, {3.01, 2, 0}})
         EXPECT_DOUBLE_EQ(Interpolate2D(image, x, y), value) << x << ", " << y;
+}
+
+TEST(Interpolation, ManyPointsAtOnceGiveWhatEachGivesAlone) {
+    // Uneven falling x, even rising y, and a NaN at a point that only the last line of y reaches.
+    const double xs[] = {5, 4.5, 3, 2.75, 1, 0};
+    spectre image(6, 4);
+    ForEachPoint(image, [&](spectrepoint& point, int i, int j, int) {
+        point = {.mon = 1, .x = xs[i], .y = 0.5 * j, .z = 0, .value = std::sin(i + 3.0 * j)};
+    });
+    image(2, 3).value = NAN;
+    const Interpolator2D valueAt(image);
+    std::vector<double> x, y;
+    for (int n = 0; n < 150; ++n) {
+        x.push_back(-0.25 + 0.037 * n);
+        y.push_back(std::fmod(0.011 * n * n, 1.75));
+    }
+    for (const auto& [u, v] : {std::pair{3.0, 1.5}, {5, 0}, {0, 1.5}, {5.0001, 1}, {NAN, 1}, {2, NAN}}) {
+        x.push_back(u);
+        y.push_back(v);
+    }
+    std::vector<double> values(x.size());
+    valueAt.ValuesAt(x, y, values);
+    int covered = 0;
+    for (std::size_t n = 0; n < x.size(); ++n) {
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(values[n]), std::bit_cast<std::uint64_t>(valueAt(x[n], y[n])))
+            << x[n] << ", " << y[n];
+        covered += valueAt.Covers(x[n], y[n]);
+    }
+    EXPECT_EQ(covered, 121);
 }
 
 TEST(Cuts, TakeTheNearestLineWithHalvesToEven) {

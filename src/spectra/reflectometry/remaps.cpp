@@ -1,9 +1,12 @@
 #include "spectra/reflectometry/remaps.h"
 
-#include <atomic>
+#include <algorithm>
+#include <array>
+#include <vector>
 
 #include "base/angles.h"
 #include "base/error.h"
+#include "base/parallel.h"
 #include "base/text.h"
 #include "spectra/interpolation.h"
 #include "spectra/maps/box.h"
@@ -16,42 +19,58 @@ constexpr double kMilliradiansInRadian = 1000;
 /// Keeps the line Qz = 0 from dividing by 0, in 1/nm.
 constexpr double kQzOffset = 1e-6;
 constexpr std::size_t kCostPerPoint = 50;
+constexpr int kColumnsAtATime = 32;
 
 MapPosition PiPfOf(MapPosition pmpp) {
     return {(pmpp.y + pmpp.x) / 2, (pmpp.y - pmpp.x) / 2};
 }
 
-/// The angles are in degrees.
-MapPosition QxQzOf(double incidence, double exit, double k) {
-    const double in = ToRadians(incidence);
-    const double out = ToRadians(exit);
-    return {k * (std::cos(out) - std::cos(in)), k * (std::sin(in) + std::sin(out))};
+/// The cosine and sine of an angle in degrees.
+RemapTerms AngleTerms(double coordinate, double degrees) {
+    const double radians = ToRadians(degrees);
+    return {coordinate, std::cos(radians), std::sin(radians)};
+}
+
+RemapTerms AngleInDegrees(double angle, const RemapSetting& /*setting*/) {
+    return AngleTerms(angle, angle);
+}
+
+/// Here P is k times an angle in degrees.
+RemapTerms AngleOfP(double p, const RemapSetting& lambda) {
+    return AngleTerms(p, p / lambda.waveNumber);
+}
+
+/// In place of a wavelength in Å, its wave number.
+RemapTerms WaveNumberTerms(double wavelength, const RemapSetting& /*setting*/) {
+    return {WaveNumber(wavelength / kAngstromsInNanometre)};
+}
+
+MapPosition QxQzOf(const RemapTerms& incidence, const RemapTerms& exit, double k) {
+    return {k * (exit.cosine - incidence.cosine), k * (incidence.sine + exit.sine)};
+}
+
+MapPosition QxQzOfAngles(const RemapTerms& incidence, const RemapTerms& exit, const RemapSetting& lambda) {
+    return QxQzOf(incidence, exit, lambda.waveNumber);
+}
+
+MapPosition QxQzOfPiPf(MapPosition p, const RemapSetting& lambda) {
+    return QxQzOf(AngleOfP(p.x, lambda), AngleOfP(p.y, lambda), lambda.waveNumber);
+}
+
+MapPosition QxQzOfTof(const RemapTerms& k, const RemapTerms& exit, const RemapSetting& incidence) {
+    return QxQzOf({incidence.value, incidence.cosine, incidence.sine}, exit, k.coordinate);
 }
 
 MapPosition TiTfOfQxQz(MapPosition q, const RemapSetting& lambda) {
     const double qz = q.y + kQzOffset;
-    const double sum = qz / WaveNumber(lambda.value);
+    const double sum = qz / lambda.waveNumber;
     const double difference = 2 * q.x / qz;
     return {ToDegrees((sum + difference) / 2), ToDegrees((sum - difference) / 2)};
 }
 
-MapPosition QxQzOfTiTf(MapPosition angles, const RemapSetting& lambda) {
-    return QxQzOf(angles.x, angles.y, WaveNumber(lambda.value));
-}
-
-/// Here P is k times an angle in degrees.
-MapPosition QxQzOfPiPf(MapPosition p, const RemapSetting& lambda) {
-    const double k = WaveNumber(lambda.value);
-    return QxQzOf(p.x / k, p.y / k, k);
-}
-
-MapPosition QxQzOfTof(MapPosition tof, const RemapSetting& incidence) {
-    return QxQzOf(incidence.value, tof.y, WaveNumber(tof.x / kAngstromsInNanometre));
-}
-
 /// Here P is k times an angle in radians.
 MapPosition TiTfOfPiPf(MapPosition p, const RemapSetting& lambda) {
-    const double k = WaveNumber(lambda.value);
+    const double k = lambda.waveNumber;
     return {ToDegrees(p.x / k), ToDegrees(p.y / k)};
 }
 
@@ -72,6 +91,31 @@ MapPosition OfPmPp(MapPosition pmpp, const RemapSetting& setting) {
     return kOfPiPf(PiPfOf(pmpp), setting);
 }
 
+/// For a remap whose x and y are bound up in every term.
+template <auto kOfPoint>
+MapPosition AtPoint(const RemapTerms& x, const RemapTerms& y, const RemapSetting& setting) {
+    return kOfPoint({x.coordinate, y.coordinate}, setting);
+}
+
+/// A remap's sourcesOf, which calls `kSourceOf(x, y, setting)` for each y: inlined, rather than called
+/// through a pointer at every point.
+template <auto kSourceOf>
+void AlongY(const RemapTerms& x, std::span<const RemapTerms> y, const RemapSetting& setting,
+            std::span<double> sourceX, std::span<double> sourceY) {
+    for (std::size_t n = 0; n < y.size(); ++n) {
+        const MapPosition source = kSourceOf(x, y[n], setting);
+        sourceX[n] = source.x;
+        sourceY[n] = source.y;
+    }
+}
+
+std::vector<RemapTerms> TermsAlong(const UniformAxis& axis, const RemapSetting& setting,
+                                   RemapTerms (*termsOf)(double, const RemapSetting&)) {
+    std::vector<RemapTerms> terms(axis.size);
+    ParallelFor(axis.size, kCostPerPoint, [&](int index) { terms[index] = termsOf(axis[index], setting); });
+    return terms;
+}
+
 spectre WithScaledAxes(const spectre& source, double factor, const char* axisType) {
     RequireFiniteAxis('x', WidthOf(source), [&](int i) { return factor * source(i, 0).x; });
     RequireFiniteAxis('y', source.empty() ? 0 : source.ny(), [&](int j) { return factor * source(0, j).y; });
@@ -86,18 +130,34 @@ spectre WithScaledAxes(const spectre& source, double factor, const char* axisTyp
 
 }  // namespace
 
-const GridRemap kTiTfToQxQz{TiTfOfQxQz, "nm-1"};
-const GridRemap kQxQzToTiTf{QxQzOfTiTf, "nm-1"};
-const GridRemap kQxQzToPiPf{QxQzOfPiPf, "nm-1"};
-const GridRemap kQxQzToTof{QxQzOfTof, "nm-1"};
-const GridRemap kQxQzToPmPp{OfPmPp<QxQzOfPiPf>, "nm-1"};
-const GridRemap kTiTfToPmPp{.sourceOf = OfPmPp<TiTfOfPiPf>, .axisType = "au", .findsHorizon = true};
-const GridRemap kTofToQxQz{.sourceOf = TofOfQxQz, .axisType = "nm-1", .findsHorizon = true};
-const GridRemap kTofToPiPf{.sourceOf = TofOfPiPf, .axisType = "au", .findsHorizon = true};
-const GridRemap kTofToPmPp{.sourceOf = OfPmPp<TofOfPiPf>, .axisType = "au", .findsHorizon = true};
+const GridRemap kTiTfToQxQz{AlongY<AtPoint<TiTfOfQxQz>>, "nm-1"};
+const GridRemap kQxQzToTiTf{.sourcesOf = AlongY<QxQzOfAngles>,
+                            .axisType = "nm-1",
+                            .termsOfX = AngleInDegrees,
+                            .termsOfY = AngleInDegrees};
+const GridRemap kQxQzToPiPf{
+    .sourcesOf = AlongY<QxQzOfAngles>, .axisType = "nm-1", .termsOfX = AngleOfP, .termsOfY = AngleOfP};
+const GridRemap kQxQzToTof{.sourcesOf = AlongY<QxQzOfTof>,
+                           .axisType = "nm-1",
+                           .termsOfX = WaveNumberTerms,
+                           .termsOfY = AngleInDegrees};
+const GridRemap kQxQzToPmPp{AlongY<AtPoint<OfPmPp<QxQzOfPiPf>>>, "nm-1"};
+const GridRemap kTiTfToPmPp{
+    .sourcesOf = AlongY<AtPoint<OfPmPp<TiTfOfPiPf>>>, .axisType = "au", .findsHorizon = true};
+const GridRemap kTofToQxQz{.sourcesOf = AlongY<AtPoint<TofOfQxQz>>, .axisType = "nm-1", .findsHorizon = true};
+const GridRemap kTofToPiPf{.sourcesOf = AlongY<AtPoint<TofOfPiPf>>, .axisType = "au", .findsHorizon = true};
+const GridRemap kTofToPmPp{
+    .sourcesOf = AlongY<AtPoint<OfPmPp<TofOfPiPf>>>, .axisType = "au", .findsHorizon = true};
+
+RemapTerms CoordinateTerms(double coordinate, const RemapSetting& /*setting*/) {
+    return {coordinate};
+}
 
 RemapSetting::RemapSetting(double value)
-    : value(value), sine(std::sin(ToRadians(value))), cosine(std::cos(ToRadians(value))) {}
+    : value(value),
+      sine(std::sin(ToRadians(value))),
+      cosine(std::cos(ToRadians(value))),
+      waveNumber(WaveNumber(value)) {}
 
 RemappedMaps Remapped(const spectre& source, const GridRemap& remap, double setting, const UniformAxis& x,
                       const UniformAxis& y) {
@@ -105,18 +165,40 @@ RemappedMaps Remapped(const spectre& source, const GridRemap& remap, double sett
     const RemapSetting fixed(setting);
     RequireExtentInXAndY(source);
     const Interpolator2D valueAt(source);
-    std::atomic<bool> covered = false;
-    RemappedMaps maps;
-    if (remap.findsHorizon) maps.aboveHorizon = ImageOnAxes(x, y, [](int, int) { return 0; });
-    const auto sample = [&](int i, int j) {
-        const MapPosition position = remap.sourceOf({x[i], y[j]}, fixed);
-        if (valueAt.Covers(position.x, position.y)) covered.store(true, std::memory_order_relaxed);
-        const double value = valueAt(position.x, position.y);
-        if (maps.aboveHorizon && position.y >= 0) (*maps.aboveHorizon)(i, j).value = value;
-        return value;
+    const std::vector<RemapTerms> xTerms = TermsAlong(x, fixed, remap.termsOfX);
+    const std::vector<RemapTerms> yTerms = TermsAlong(y, fixed, remap.termsOfY);
+    RemappedMaps maps{.whole = spectre::Unset(x.size, y.size)};
+    if (remap.findsHorizon) maps.aboveHorizon = spectre::Unset(x.size, y.size);
+    // A block of rows is filled a few columns at a time, which keeps the part of the source that it reads in
+    // the cache. Each block says whether it found the source in a flag of its own: one flag that every thread
+    // wrote would make them wait for each other.
+    const auto fillRows = [&](std::size_t begin, std::size_t end) {
+        bool covered = false;
+        std::array<double, kColumnsAtATime> sourceX;
+        std::array<double, kColumnsAtATime> sourceY;
+        std::array<double, kColumnsAtATime> values;
+        for (int first = 0; first < y.size; first += kColumnsAtATime) {
+            const auto count = static_cast<std::size_t>(std::min(y.size - first, kColumnsAtATime));
+            const auto termsOfY = std::span(yTerms).subspan(first, count);
+            const auto xs = std::span(sourceX).first(count);
+            const auto ys = std::span(sourceY).first(count);
+            for (auto i = static_cast<int>(begin); i < static_cast<int>(end); ++i) {
+                remap.sourcesOf(xTerms[i], termsOfY, fixed, xs, ys);
+                valueAt.ValuesAt(xs, ys, std::span(values).first(count));
+                for (std::size_t n = 0; n < count; ++n) {
+                    covered = covered || valueAt.Covers(xs[n], ys[n]);
+                    const int j = first + static_cast<int>(n);
+                    maps.whole(i, j) = {.mon = 1, .x = x[i], .y = y[j], .z = 0, .value = values[n]};
+                    if (maps.aboveHorizon) {
+                        (*maps.aboveHorizon)(i, j) = {
+                            .mon = 1, .x = x[i], .y = y[j], .z = 0, .value = ys[n] >= 0 ? values[n] : 0};
+                    }
+                }
+            }
+        }
+        return static_cast<int>(covered);
     };
-    maps.whole = ImageOnAxes(x, y, sample, kCostPerPoint);
-    if (!covered) {
+    if (std::ranges::count(ParallelPartials(x.size, kCostPerPoint * y.size, fillRows), 1) == 0) {
         throw OperationError(
             Concat("No point of the new grid comes from \"", source.name, '"', CoverageText(source)));
     }

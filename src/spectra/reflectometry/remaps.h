@@ -10,6 +10,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "spectra/maps/box.h"
 #include "spectra/new_grids.h"
@@ -23,15 +24,30 @@ struct RemapSetting {
     double value;
     double sine;  ///< of the angle
     double cosine;
+    double waveNumber;  ///< of the wavelength, in 1/nm
 };
+
+/// What a remap computes from one coordinate of a result point alone. It is computed once for each column
+/// and each row of the result, rather than at each of its points.
+struct RemapTerms {
+    double coordinate;  ///< or what the remap reads in its place
+    double cosine = 0;  ///< of an angle that the coordinate gives, where the remap needs one
+    double sine = 0;
+};
+
+/// The coordinate as it stands, for a remap that reads nothing else from it.
+RemapTerms CoordinateTerms(double coordinate, const RemapSetting& setting);
 
 /// A remap that interpolates the source on a new grid.
 struct GridRemap {
-    /// Where a point of the result lies in the source.
-    MapPosition (*sourceOf)(MapPosition point, const RemapSetting& setting);
+    /// Where points of the result at one x lie in the source, from the terms of that x and of their y.
+    void (*sourcesOf)(const RemapTerms& x, std::span<const RemapTerms> y, const RemapSetting& setting,
+                      std::span<double> sourceX, std::span<double> sourceY);
     const char* axisType;
     /// Whether it also gives the part of the map that lies above the sample's horizon.
     bool findsHorizon = false;
+    RemapTerms (*termsOfX)(double x, const RemapSetting& setting) = CoordinateTerms;
+    RemapTerms (*termsOfY)(double y, const RemapSetting& setting) = CoordinateTerms;
 };
 
 extern const GridRemap kTiTfToQxQz;
