@@ -69,9 +69,11 @@ constexpr int kMostLinks = 40;
 const std::string& ThisHost() {
     static const std::string host = [] {
         std::array<char, 256> name{};
-        if (gethostname(name.data(), name.size() - 1) != 0 || name[0] == '\0') return std::string("localhost");
+        if (gethostname(name.data(), name.size() - 1) != 0 || name[0] == '\0')
+            return std::string("localhost");
         std::string text = name.data();
-        std::ranges::replace_if(text, [](unsigned char c) { return !std::isalnum(c) && c != '.'; }, '_');
+        std::ranges::replace_if(
+            text, [](unsigned char c) { return !std::isalnum(c) && c != '.'; }, '_');
         return text;
     }();
     return host;
@@ -216,8 +218,8 @@ void RequireWritable(const std::string& path, const std::string& target) {
 [[noreturn]] void ThrowCannotMake(const std::string& path, const fs::path& folder) {
     if (errno != EACCES && errno != EPERM && errno != EROFS) ThrowSystemError(path, kCannotWrite);
     const std::string reason = std::generic_category().message(errno);
-    throw FileError(path, Concat(kCannotWrite, ": its folder ", folder.native(), " lets no file be made in it (",
-                                 reason, ")"));
+    throw FileError(path, Concat(kCannotWrite, ": its folder ", folder.native(),
+                                 " lets no file be made in it (", reason, ")"));
 }
 
 /// An unnamed file in the folder, or nothing where the file system has none.
@@ -296,12 +298,14 @@ bool ReplacementFile::StillOwnsName() const {
 }
 
 void ReplacementFile::Commit() {
-    if (struct stat earlier {}; stat(target_.c_str(), &earlier) == 0) fchmod(descriptor_, earlier.st_mode & 07777);
+    if (struct stat earlier{}; stat(target_.c_str(), &earlier) == 0)
+        fchmod(descriptor_, earlier.st_mode & 07777);
     if (fsync(descriptor_) != 0) ThrowSystemError(path_, kCannotWrite);
     if (temporaryPath_.empty()) temporaryPath_ = Name(descriptor_, path_, fs::path(target_).parent_path());
     if (!StillOwnsName()) {
-        throw FileError(path_, Concat(kCannotWrite, ": another program removed or replaced its temporary file ",
-                                      temporaryPath_));
+        throw FileError(path_,
+                        Concat(kCannotWrite, ": another program removed or replaced its temporary file ",
+                               temporaryPath_));
     }
     if (rename(temporaryPath_.c_str(), target_.c_str()) != 0) ThrowSystemError(path_, kCannotWrite);
     temporaryPath_.clear();
@@ -309,7 +313,8 @@ void ReplacementFile::Commit() {
     close(std::exchange(descriptor_, -1));
 }
 
-OutputFile::OutputFile(std::string path) : file_(std::move(path), ReplacementFile::Naming::kUnnamedWherePossible) {}
+OutputFile::OutputFile(std::string path)
+    : file_(std::move(path), ReplacementFile::Naming::kUnnamedWherePossible) {}
 
 void OutputFile::WriteBytes(std::string_view bytes) {
     if (bytes.size() < kBufferBytes) {

@@ -192,10 +192,10 @@ TEST(OutputFile, RemovesOnlyWhatNoWriterHoldsAndNoWriterCanStillWrite) {
         bool removed;
     };
     const std::vector<Case> cases = {
-        {name(host, "-", dead, "-0"), 2 * minute, true},          // killed on this machine
+        {name(host, "-", dead, "-0"), 2 * minute, true},                  // killed on this machine
         {name(host, "-", dead, "-1f"), std::chrono::seconds(10), false},  // not yet locked, maybe
-        {name(host, "-", getpid(), "-2"), 2 * day, true},          // old enough, whoever wrote it
-        {name(host, "-", getpid(), "-3"), 2 * minute, false},      // this process runs
+        {name(host, "-", getpid(), "-2"), 2 * day, true},                 // old enough, whoever wrote it
+        {name(host, "-", getpid(), "-3"), 2 * minute, false},             // this process runs
         {name("beamline-pc-", dead, "-4"), 23 * std::chrono::hours(1), false},  // its lock may not reach here
         {name("beamline-pc-", dead, "-5"), 2 * day, true},
         {name(dead, "-6"), 2 * minute, false},  // named before names had hosts
@@ -216,12 +216,10 @@ TEST(OutputFile, RemovesOnlyWhatNoWriterHoldsAndNoWriterCanStillWrite) {
 
     WriteTextFile("a.txt", "new");
 
-    std::vector<std::string> expected = {"a.txt",
-                                         "elsewhere",
-                                         "kept.txt",
-                                         name("beamline-pc-", dead, "-ab"),
+    std::vector<std::string> expected = {"a.txt", "elsewhere", "kept.txt", name("beamline-pc-", dead, "-ab"),
                                          name(host, "-", dead, "-cd")};
-    for (const char* lookalike : {"-a", "-b", "-c", "-d"}) expected.push_back(name(host, "-", dead, lookalike));
+    for (const char* lookalike : {"-a", "-b", "-c", "-d"})
+        expected.push_back(name(host, "-", dead, lookalike));
     for (const Case& each : cases)
         if (!each.removed) expected.push_back(each.name);
     EXPECT_THAT(folder.Entries(), testing::UnorderedElementsAreArray(expected));
@@ -237,7 +235,8 @@ TEST(ReplacementFile, ACommitRefusesATemporaryFileThatIsNoLongerItsOwn) {
         std::ignore = write(file.descriptor(), "mine", 4);
         fs::remove(file.temporaryPath());
         WriteBytes(file.temporaryPath(), "another program's");
-        EXPECT_THAT([&] { file.Commit(); }, FailsWith<FileError>("a.txt: cannot be written: another program"));
+        EXPECT_THAT([&] { file.Commit(); },
+                    FailsWith<FileError>("a.txt: cannot be written: another program"));
     }
     {
         ReplacementFile file("a.txt");
