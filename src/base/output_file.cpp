@@ -73,7 +73,7 @@ const std::string& ThisHost() {
             return std::string("localhost");
         std::string text = name.data();
         std::ranges::replace_if(
-            text, [](unsigned char c) { return !std::isalnum(c) && c != '.'; }, '_');
+            text, [](unsigned char c) { return !std::isalnum(c) && c != '.' && c != '-'; }, '_');
         return text;
     }();
     return host;
