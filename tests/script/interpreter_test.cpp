@@ -169,7 +169,8 @@ TEST_F(Language, EachTypedLineReportsItsLostNoteAlsoAfterARun) {
         std::vector<const char*> reported;
     };
     const std::vector<Case> cases = {
-        {"addcomment[\"first\"]\ndelay[1]\naddcomment[\"second\"]", "addcomment[\"typed\"]",
+        {"addcomment[\"first\"]\ndelay[1]\naddcomment[\"second\"]",
+         "addcomment[\"typed\"]",
          {"lost: first", "lost: typed"}},
         {"addcomment[\"first\"]\ndelay[1]\naddcomment[\"second\"]", "n=5", {"lost: first"}},
         {"delay[1]\naddcomment[\"second\"]", "addcomment[\"typed\"]", {"lost: typed", "lost: second"}},
