@@ -9,6 +9,7 @@
 #include <chrono>
 #include <csignal>
 #include <functional>
+#include <utility>
 
 #include "base/line_reader.h"
 #include "base/output_file.h"
@@ -113,6 +114,11 @@ struct Channel {
     Channel() {
         EXPECT_EQ(pipe(toChild.data()), 0);
         EXPECT_EQ(pipe(toParent.data()), 0);
+    }
+    Channel(const Channel&) = delete;
+    Channel& operator=(const Channel&) = delete;
+    ~Channel() {
+        for (const int end : {toChild[0], toChild[1], toParent[0], toParent[1]}) close(end);
     }
     std::string Read(int descriptor) const {
         std::array<char, 4096> bytes{};
@@ -288,7 +294,7 @@ TEST(OutputFile, AFolderThatTakesNoFileIsNamedAsTheCause) {
         std::ignore = chown("shared/mine.2D", someone, someone);
     }
     fs::permissions("shared", fs::perms::owner_read | fs::perms::owner_exec);
-    const Channel channel;
+    Channel channel;
     InChild([&] {
         if (geteuid() == 0 && (setgid(someone) != 0 || setuid(someone) != 0)) return 1;
         try {
@@ -298,7 +304,8 @@ TEST(OutputFile, AFolderThatTakesNoFileIsNamedAsTheCause) {
         }
         return 0;
     });
-    close(channel.toParent[1]);
+    // Once the child has gone, the pipe ends where it wrote nothing more.
+    close(std::exchange(channel.toParent[1], -1));
     EXPECT_EQ(channel.Read(channel.toParent[0]),
               Concat("shared/mine.2D: cannot be written: its folder ", folder / "shared",
                      " lets no file be made in it (Permission denied)"));
