@@ -11,6 +11,7 @@
 #include <charconv>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <ctime>
 #include <filesystem>
 #include <limits>
@@ -83,10 +84,14 @@ std::string NewTemporaryName() {
     static std::mutex guard;
     static std::mt19937_64 tokens{std::random_device{}()};
     const std::lock_guard lock(guard);
-    std::array<char, 16> token{};
-    const auto end = std::to_chars(token.data(), token.data() + token.size(), tokens(), 16).ptr;
-    return Concat(kTemporaryPrefix, ThisHost(), '-', getpid(), '-', std::string_view(token.data(), end),
-                  kTemporarySuffix);
+    // Of one length, so that a library that notes the name in its file writes files of one size.
+    std::string token(16, '0');
+    const std::uint64_t number = tokens();
+    std::array<char, 16> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), number, 16).ptr;
+    const auto length = static_cast<std::size_t>(end - digits.data());
+    token.replace(token.size() - length, length, digits.data(), length);
+    return Concat(kTemporaryPrefix, ThisHost(), '-', getpid(), '-', token, kTemporarySuffix);
 }
 
 bool IsNumber(std::string_view text, int base) {
