@@ -5,14 +5,22 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <csignal>
+#include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <limits>
 #include <mutex>
 #include <optional>
+#include <random>
 #include <set>
+#include <tuple>
+#include <utility>
 
 #include "base/error.h"
 #include "base/text.h"
@@ -44,41 +52,132 @@ bool Close(int descriptor, bool succeeded) {
     return succeeded && closed;
 }
 
-void RequireWritable(const std::string& path) {
-    struct stat status {};
-    if (stat(path.c_str(), &status) != 0) return;
-    if (!S_ISREG(status.st_mode)) throw FileError(path, "is not a file");
-    if (access(path.c_str(), W_OK) != 0) ThrowSystemError(path, kCannotWrite);
-}
-
-/// ".korvane-" + process id + "-" + attempt + ".tmp": the name of a file that is being written.
+/// ".korvane-" + host + "-" + process id + "-" + random token + ".tmp": the name of a file being written. The
+/// token keeps apart the writers of two machines or containers whose host names and process ids agree.
 constexpr std::string_view kTemporaryPrefix = ".korvane-";
 constexpr std::string_view kTemporarySuffix = ".tmp";
 
-std::string TemporaryName(pid_t process, int attempt) {
-    return Concat(kTemporaryPrefix, process, '-', attempt, kTemporarySuffix);
+/// How long a temporary file whose writer cannot be known gone is left alone after it last changed: its
+/// writer's lock may not reach this machine, and a day outlasts any save and any usual difference of clocks.
+constexpr std::chrono::seconds kPatienceForOthers = std::chrono::hours(24);
+/// How long one of a writer of this machine that is gone is left alone: between making its file and locking
+/// it, a writer holds no lock.
+constexpr std::chrono::seconds kPatienceForOwn = std::chrono::minutes(1);
+/// As many links as the system follows on one path.
+constexpr int kMostLinks = 40;
+
+/// This machine's name, with what could not stand in a file name replaced.
+const std::string& ThisHost() {
+    static const std::string host = [] {
+        std::array<char, 256> name{};
+        if (gethostname(name.data(), name.size() - 1) != 0 || name[0] == '\0')
+            return std::string("localhost");
+        std::string text = name.data();
+        std::ranges::replace_if(
+            text, [](unsigned char c) { return !std::isalnum(c) && c != '.' && c != '-'; }, '_');
+        return text;
+    }();
+    return host;
 }
 
-/// The process that was writing a file of that name, if it is one.
-std::optional<pid_t> WriterOf(std::string_view name) {
+std::string NewTemporaryName() {
+    static std::mutex guard;
+    static std::mt19937_64 tokens{std::random_device{}()};
+    const std::lock_guard lock(guard);
+    // Of one length, so that a library that notes the name in its file writes files of one size.
+    std::string token(16, '0');
+    const std::uint64_t number = tokens();
+    std::array<char, 16> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), number, 16).ptr;
+    const auto length = static_cast<std::size_t>(end - digits.data());
+    token.replace(token.size() - length, length, digits.data(), length);
+    return Concat(kTemporaryPrefix, ThisHost(), '-', getpid(), '-', token, kTemporarySuffix);
+}
+
+bool IsNumber(std::string_view text, int base) {
+    return !text.empty() && std::ranges::all_of(text, [base](char c) {
+        return std::isdigit(static_cast<unsigned char>(c)) ||
+               (base == 16 && std::isxdigit(static_cast<unsigned char>(c)) && std::islower(c));
+    });
+}
+
+/// Who was writing a file of that name. Names made before host names were written name no host.
+struct Writer {
+    std::string host;
+    pid_t process;
+};
+
+std::optional<Writer> WriterOf(std::string_view name) {
     if (!name.starts_with(kTemporaryPrefix) || !name.ends_with(kTemporarySuffix)) return std::nullopt;
     name.remove_prefix(kTemporaryPrefix.size());
     name.remove_suffix(kTemporarySuffix.size());
-    const std::size_t dash = name.find('-');
-    const auto digits = [](std::string_view text) {
-        return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
-    };
-    if (dash == name.npos || !digits(name.substr(0, dash)) || !digits(name.substr(dash + 1)))
-        return std::nullopt;
-    long process = 0;
-    std::from_chars(name.data(), name.data() + dash, process);
-    return process > 0 && process <= std::numeric_limits<pid_t>::max()
-               ? std::optional(static_cast<pid_t>(process))
-               : std::nullopt;
+    const std::size_t tokenDash = name.rfind('-');
+    if (tokenDash == name.npos || !IsNumber(name.substr(tokenDash + 1), 16)) return std::nullopt;
+    name = name.substr(0, tokenDash);
+    const std::size_t hostDash = name.rfind('-');
+    const std::string_view host = hostDash == name.npos ? "" : name.substr(0, hostDash);
+    const std::string_view process = hostDash == name.npos ? name : name.substr(hostDash + 1);
+    if ((hostDash != name.npos && host.empty()) || !IsNumber(process, 10)) return std::nullopt;
+    long number = 0;
+    std::from_chars(process.data(), process.data() + process.size(), number);
+    if (number <= 0 || number > std::numeric_limits<pid_t>::max()) return std::nullopt;
+    return Writer{std::string(host), static_cast<pid_t>(number)};
 }
 
-/// Removes what saves of processes that no longer run left in the folder when they were killed. Each folder
-/// is looked at once in the life of the process.
+bool SameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+/// Whether a writer holds the file's lock; nothing when the file system keeps no locks.
+std::optional<bool> IsLocked(int descriptor) {
+    struct flock lock {};
+    lock.l_type = F_RDLCK;
+    lock.l_whence = SEEK_SET;
+    if (fcntl(descriptor, F_OFD_SETLK, &lock) == 0) return false;
+    if (errno == EAGAIN || errno == EACCES) return true;
+    return std::nullopt;
+}
+
+/// A writer holds this lock until its file has taken the place of its target or is removed. Where the file
+/// system keeps no locks, the save goes on without one.
+void Lock(int descriptor) {
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    std::ignore = fcntl(descriptor, F_OFD_SETLK, &lock);
+}
+
+std::chrono::seconds SinceLastChange(const struct stat& status) {
+    return std::chrono::seconds(std::time(nullptr) - status.st_mtim.tv_sec);
+}
+
+/// Whether the file is what a killed save left: no writer holds its lock, and its writer ran on this machine
+/// and is gone, or it has not changed for a day. Links, folders and anything else but a plain file stay.
+bool IsLeftover(const Writer& writer, const struct stat& named, int descriptor) {
+    struct stat opened {};
+    if (fstat(descriptor, &opened) != 0 || !SameFile(named, opened)) return false;
+    const std::optional<bool> locked = IsLocked(descriptor);
+    if (locked == true) return false;
+    const std::chrono::seconds unchanged = SinceLastChange(opened);
+    // A process of this machine answers or refuses the signal 0, also one of another user.
+    const bool gone = writer.host == ThisHost() && kill(writer.process, 0) != 0 && errno == ESRCH;
+    return (locked == false && gone && unchanged > kPatienceForOwn) || unchanged > kPatienceForOthers;
+}
+
+void RemoveIfLeftover(const fs::path& path, const Writer& writer) {
+    struct stat named {};
+    if (lstat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode)) return;
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) return;
+    // The lock taken to look is held until the file is gone.
+    struct stat still {};
+    if (IsLeftover(writer, named, descriptor) && lstat(path.c_str(), &still) == 0 && SameFile(named, still))
+        unlink(path.c_str());
+    close(descriptor);
+}
+
+/// Removes what saves that were killed left in the folder. Each folder is looked at once in the life of the
+/// process.
 void RemoveLeftovers(const fs::path& folder) {
     static std::mutex guard;
     static std::set<fs::path> cleared;
@@ -86,10 +185,77 @@ void RemoveLeftovers(const fs::path& folder) {
     if (!cleared.insert(folder).second) return;
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-        const std::optional<pid_t> writer = WriterOf(entry.path().filename().native());
-        // A process that runs, also one of another user, answers or refuses the signal 0.
-        if (writer && kill(*writer, 0) != 0 && errno == ESRCH && entry.is_regular_file(error))
-            fs::remove(entry.path(), error);
+        if (const std::optional<Writer> writer = WriterOf(entry.path().filename().native()))
+            RemoveIfLeftover(entry.path(), *writer);
+    }
+}
+
+[[noreturn]] void ThrowFileSystemError(const std::string& path, const std::error_code& error) {
+    throw FileError(path, Concat(kCannotWrite, " (", error.message(), ")"));
+}
+
+/// Where a save to `path` writes: its links followed, also a last one that leads to no file yet.
+fs::path TargetOf(const std::string& path) {
+    const auto isLink = [](const fs::path& place) {
+        std::error_code absent;
+        return fs::is_symlink(fs::symlink_status(place, absent));
+    };
+    std::error_code error;
+    fs::path target = fs::absolute(path, error);
+    for (int links = 0; !error && links <= kMostLinks; ++links) {
+        target = fs::weakly_canonical(target, error);
+        if (error || !isLink(target)) break;
+        target = target.parent_path() / fs::read_symlink(target, error);
+    }
+    if (!error && isLink(target)) error = {ELOOP, std::generic_category()};
+    if (error) ThrowFileSystemError(path, error);
+    return target;
+}
+
+void RequireWritable(const std::string& path, const std::string& target) {
+    struct stat status {};
+    if (stat(target.c_str(), &status) != 0) return;
+    if (!S_ISREG(status.st_mode)) throw FileError(path, "is not a file");
+    if (access(target.c_str(), W_OK) != 0) ThrowSystemError(path, kCannotWrite);
+}
+
+/// A failure to make a file in the folder: a folder that refuses one is named as the cause.
+[[noreturn]] void ThrowCannotMake(const std::string& path, const fs::path& folder) {
+    if (errno != EACCES && errno != EPERM && errno != EROFS) ThrowSystemError(path, kCannotWrite);
+    const std::string reason = std::generic_category().message(errno);
+    throw FileError(path, Concat(kCannotWrite, ": its folder ", folder.native(),
+                                 " lets no file be made in it (", reason, ")"));
+}
+
+/// An unnamed file in the folder, or nothing where the file system has none.
+std::optional<int> MakeUnnamed(const std::string& path, const fs::path& folder) {
+    const int descriptor = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, kNewFileMode);
+    if (descriptor >= 0) return descriptor;
+    if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL) return std::nullopt;
+    ThrowCannotMake(path, folder);
+}
+
+/// Gives the unnamed file a new temporary name in the folder.
+std::string Name(int descriptor, const std::string& path, const fs::path& folder) {
+    const std::string opened = Concat("/proc/self/fd/", descriptor);
+    for (;;) {
+        std::string temporary = folder / NewTemporaryName();
+        if (linkat(descriptor, "", AT_FDCWD, temporary.c_str(), AT_EMPTY_PATH) == 0 ||
+            linkat(AT_FDCWD, opened.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) == 0)
+            return temporary;
+        if (errno != EEXIST) ThrowCannotMake(path, folder);
+    }
+}
+
+int MakeNamed(const std::string& path, const fs::path& folder, std::string& temporary) {
+    for (;;) {
+        temporary = folder / NewTemporaryName();
+        const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
+        if (descriptor >= 0) return descriptor;
+        if (errno != EEXIST) {
+            temporary.clear();
+            ThrowCannotMake(path, folder);
+        }
     }
 }
 
@@ -104,50 +270,56 @@ std::string WithCarriageReturns(std::string_view text) {
 
 }  // namespace
 
-ReplacementFile::ReplacementFile(std::string path) : path_(std::move(path)) {
+ReplacementFile::ReplacementFile(std::string path, Naming naming) : path_(std::move(path)) {
     if (path_.empty()) throw FileError("(no file name)", kCannotWrite);
-    RequireWritable(path_);
-    std::error_code error;
-    const fs::path target = fs::weakly_canonical(fs::absolute(path_, error), error);
-    if (error) throw FileError(path_, Concat(kCannotWrite, " (", error.message(), ")"));
+    const fs::path target = TargetOf(path_);
     target_ = target;
-    RemoveLeftovers(target.parent_path());
+    RequireWritable(path_, target_);
+    const fs::path folder = target.parent_path();
+    RemoveLeftovers(folder);
 
-    for (int attempt = 0;; ++attempt) {
-        temporaryPath_ = target.parent_path() / TemporaryName(getpid(), attempt);
-        const int descriptor =
-            open(temporaryPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
-        if (descriptor >= 0) {
-            close(descriptor);
-            return;
-        }
-        if (errno != EEXIST) ThrowSystemError(path_, kCannotWrite);
+    // Made unnamed where the system allows it, a file has its lock before it has a name.
+    const std::optional<int> unnamed = MakeUnnamed(path_, folder);
+    descriptor_ = unnamed ? *unnamed : MakeNamed(path_, folder, temporaryPath_);
+    Lock(descriptor_);
+    try {
+        if (unnamed && naming == Naming::kNamed) temporaryPath_ = Name(descriptor_, path_, folder);
+    } catch (const FileError&) {
+        close(descriptor_);
+        throw;
     }
 }
 
 ReplacementFile::~ReplacementFile() {
-    if (!temporaryPath_.empty()) unlink(temporaryPath_.c_str());
+    if (!temporaryPath_.empty() && StillOwnsName()) unlink(temporaryPath_.c_str());
+    if (descriptor_ >= 0) close(descriptor_);
+}
+
+bool ReplacementFile::StillOwnsName() const {
+    struct stat opened {};
+    struct stat named {};
+    return fstat(descriptor_, &opened) == 0 && lstat(temporaryPath_.c_str(), &named) == 0 &&
+           SameFile(opened, named);
 }
 
 void ReplacementFile::Commit() {
-    const int descriptor = open(temporaryPath_.c_str(), O_WRONLY | O_CLOEXEC);
-    if (descriptor < 0) ThrowSystemError(path_, kCannotWrite);
-    if (struct stat earlier{}; stat(target_.c_str(), &earlier) == 0) fchmod(descriptor, earlier.st_mode);
-
-    const bool onDisk = Close(descriptor, fsync(descriptor) == 0);
-    if (!onDisk || rename(temporaryPath_.c_str(), target_.c_str()) != 0)
-        ThrowSystemError(path_, kCannotWrite);
+    if (struct stat earlier{}; stat(target_.c_str(), &earlier) == 0)
+        fchmod(descriptor_, earlier.st_mode & 07777);
+    if (fsync(descriptor_) != 0) ThrowSystemError(path_, kCannotWrite);
+    if (temporaryPath_.empty()) temporaryPath_ = Name(descriptor_, path_, fs::path(target_).parent_path());
+    if (!StillOwnsName()) {
+        throw FileError(path_,
+                        Concat(kCannotWrite, ": another program removed or replaced its temporary file ",
+                               temporaryPath_));
+    }
+    if (rename(temporaryPath_.c_str(), target_.c_str()) != 0) ThrowSystemError(path_, kCannotWrite);
     temporaryPath_.clear();
+    // The file is on disk already, so closing it cannot fail the save any more. Only now is the lock let go.
+    close(std::exchange(descriptor_, -1));
 }
 
 OutputFile::OutputFile(std::string path)
-    : file_(std::move(path)), descriptor_(open(file_.temporaryPath().c_str(), O_WRONLY | O_CLOEXEC)) {
-    if (descriptor_ < 0) ThrowSystemError(file_.path(), kCannotWrite);
-}
-
-OutputFile::~OutputFile() {
-    close(descriptor_);
-}
+    : file_(std::move(path), ReplacementFile::Naming::kUnnamedWherePossible) {}
 
 void OutputFile::WriteBytes(std::string_view bytes) {
     if (bytes.size() < kBufferBytes) {
@@ -155,7 +327,7 @@ void OutputFile::WriteBytes(std::string_view bytes) {
         return FlushIfFull();
     }
     Flush();
-    if (!WriteAll(descriptor_, bytes)) ThrowSystemError(file_.path(), kCannotWrite);
+    if (!WriteAll(file_.descriptor(), bytes)) ThrowSystemError(file_.path(), kCannotWrite);
 }
 
 void OutputFile::WriteLine(std::string_view line) {
@@ -181,7 +353,7 @@ void OutputFile::FlushIfFull() {
 }
 
 void OutputFile::Flush() {
-    if (!WriteAll(descriptor_, buffer_)) ThrowSystemError(file_.path(), kCannotWrite);
+    if (!WriteAll(file_.descriptor(), buffer_)) ThrowSystemError(file_.path(), kCannotWrite);
     buffer_.clear();
 }
 
@@ -192,7 +364,7 @@ void WriteTextFile(const std::string& path, std::string_view text) {
 }
 
 void AppendToTextFile(const std::string& path, std::string_view text) {
-    RequireWritable(path);
+    RequireWritable(path, path);
     const std::string bytes = WithCarriageReturns(text);
     const int descriptor = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, kNewFileMode);
     if (descriptor < 0) ThrowSystemError(path, kCannotWrite);

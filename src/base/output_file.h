@@ -8,32 +8,45 @@
 
 namespace korvane {
 
-/// A new, empty file beside `path`. It replaces `path` on Commit, and is removed if that never happens. What
-/// a killed process left beside its targets goes at the first write into that folder.
-/// Use it directly for a library that wants to write to a path of its own.
+/// A new, empty file beside `path`, which takes the place of `path` on Commit and is removed if that never
+/// happens. Its writer holds a lock on it for as long as it lives, so that no save of this or any other
+/// program, machine or container removes it as a leftover. The first save into a folder removes what killed
+/// saves left there: files whose lock it can take and whose writer is gone from this machine, or that have
+/// not changed for a day (a lock may not reach from another machine).
+/// Named files are for a library that wants a path of its own; an unnamed file gets its name only when it is
+/// whole, where the file system allows it, so that a killed save leaves nothing behind.
 class ReplacementFile {
 public:
-    explicit ReplacementFile(std::string path);
+    enum class Naming { kNamed, kUnnamedWherePossible };
+
+    explicit ReplacementFile(std::string path, Naming naming = Naming::kNamed);
     ReplacementFile(const ReplacementFile&) = delete;
     ReplacementFile& operator=(const ReplacementFile&) = delete;
     ~ReplacementFile();
 
     const std::string& path() const { return path_; }
+    /// Empty while the file has no name.
     const std::string& temporaryPath() const { return temporaryPath_; }
+    int descriptor() const { return descriptor_; }
 
+    /// Puts the file that this object made, and no other, in the place of `path`. If its name was removed or
+    /// now names another file, it fails and `path` stays as it was.
     void Commit();
 
 private:
+    /// Whether the temporary name still refers to the file that this object made.
+    bool StillOwnsName() const;
+
     std::string path_;
     std::string target_;  // path_ with its links followed, so that a link stays a link
     std::string temporaryPath_;
+    int descriptor_ = -1;
 };
 
 /// Buffered writing of bytes or text lines into a ReplacementFile. Every failure is a FileError.
 class OutputFile {
 public:
     explicit OutputFile(std::string path);
-    ~OutputFile();
 
     void WriteBytes(std::string_view bytes);
 
@@ -56,7 +69,6 @@ private:
     void Flush();
 
     ReplacementFile file_;
-    int descriptor_;
     std::string buffer_;
 };
 

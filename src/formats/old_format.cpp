@@ -1,6 +1,7 @@
 #include "formats/old_format.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 
 #include "base/byte_record.h"
@@ -35,9 +36,15 @@ std::size_t RecordBytes(bool raw) {
     return raw ? sizeof(double) : sizeof(spectrepoint);
 }
 
+/// A name is taken by anything that bears it, also by a link that leads nowhere.
+bool IsTaken(const std::string& path) {
+    std::error_code absent;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, absent));
+}
+
 std::string FreeFileName(const std::string& basePath, const char* extension) {
     std::string path = basePath + extension;
-    for (long counter = 1; TestFileExists(path); ++counter) path = Concat(basePath, counter, extension);
+    for (long counter = 1; IsTaken(path); ++counter) path = Concat(basePath, counter, extension);
     return path;
 }
 

@@ -4,6 +4,7 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <cctype>
 
 #include "base/error.h"
 #include "base/text.h"
@@ -27,19 +28,40 @@ QString DisplayName(QString name) {
     return '"' + name.replace('\\', "\\\\").replace('"', "\\\"") + '"';
 }
 
-/// Letters, digits, and the marks that the part before the "@" may hold; anything beyond ASCII, for the
-/// addresses of other alphabets. A blank, "<", ">", quotes or brackets would reach the relay's commands.
-bool IsAddressCharacter(QChar c) {
+/// Letters, digits, and the marks that the part before the "@" may hold; beyond ASCII, anything visible, for
+/// the addresses of other alphabets. A blank of any alphabet, "<", ">", quotes or brackets would reach the
+/// relay's commands, and an invisible character would make one address look like another.
+bool IsAddressCharacter(char32_t c) {
     static constexpr std::string_view kMarks = "!#$%&'*+-/=?^_`{|}~.@";
-    return c.isLetterOrNumber() || c.unicode() >= 0x80 ||
-           (c.unicode() < 0x80 && kMarks.find(static_cast<char>(c.unicode())) != std::string_view::npos);
+    if (c < 0x80) {
+        const char ascii = static_cast<char>(c);
+        return std::isalnum(static_cast<unsigned char>(ascii)) ||
+               kMarks.find(ascii) != std::string_view::npos;
+    }
+    switch (QChar::category(c)) {
+        case QChar::Separator_Space:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Other_Surrogate:
+        case QChar::Other_NotAssigned: return false;
+        default: return true;
+    }
+}
+
+/// The character as the user can see it in a message: itself, or its code where it is invisible.
+std::string Shown(char32_t c) {
+    if (c > ' ' && c <= '~') return std::string(1, static_cast<char>(c));
+    return QString::asprintf("U+%04X", static_cast<unsigned>(c)).toStdString();
 }
 
 void RequireAddress(const QString& address) {
-    const auto wrong = std::ranges::find_if_not(address, IsAddressCharacter);
-    if (wrong != address.end()) {
-        throw Error(Concat("The address \"", address.toStdString(), "\" holds \"",
-                           QString(*wrong).toStdString(), "\", which no address holds"));
+    const QList<uint> characters = address.toUcs4();
+    const auto wrong = std::ranges::find_if_not(characters, [](uint c) { return IsAddressCharacter(c); });
+    if (wrong != characters.end()) {
+        throw Error(Concat("The address \"", address.toStdString(), "\" holds \"", Shown(*wrong),
+                           "\", which no address holds"));
     }
     if (address.count('@') != 1 || address.startsWith('@') || address.endsWith('@'))
         throw Error(
@@ -72,6 +94,10 @@ bool MailMessage::IsComplete() const {
 
 QStringList MailMessage::Recipients() const {
     return AddressesIn(to) + AddressesIn(cc);
+}
+
+bool MailMessage::NeedsUtf8() const {
+    return !IsAscii(fromAddress.trimmed() + Recipients().join(""));
 }
 
 QStringList MailMessage::HeaderLines() const {

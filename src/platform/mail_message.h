@@ -19,8 +19,11 @@ struct MailMessage {
     /// Those of `to`, then those of `cc`.
     QStringList Recipients() const;
     /// Throws Error for a line break in an address, name or subject, which would add headers or commands, and
-    /// for an address that holds a character outside an address.
+    /// for an address that holds a character outside an address: a blank or line separator of any alphabet, a
+    /// control or invisible formatting character, or a mark that would reach the relay's commands.
     QStringList HeaderLines() const;
+    /// Whether an address holds characters beyond ASCII, which only a relay that offers SMTPUTF8 takes.
+    bool NeedsUtf8() const;
 };
 
 bool IsAscii(const QString& text);

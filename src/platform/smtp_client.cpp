@@ -58,8 +58,8 @@ public:
             Set(option, static_cast<long>(patience.count()));
         }
         Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
-        // STARTTLS whenever the relay offers it, and then a relay that the system's store vouches for. A
-        // relay that offers it and then refuses to start it is refused in turn (see TlsRefused).
+        // STARTTLS whenever the relay offers it, and then a relay that the system's store vouches for. Every
+        // connection that would carry a mail is looked at before the first command of the mail (see Refusal).
         Set(CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
         Set(CURLOPT_SSL_VERIFYPEER, 1L);
         Set(CURLOPT_SSL_VERIFYHOST, 2L);
@@ -69,6 +69,7 @@ public:
         SetCallback(CURLOPT_SOCKOPTFUNCTION, CURLOPT_SOCKOPTDATA, OnSocketOpened);
         SetCallback(CURLOPT_CLOSESOCKETFUNCTION, CURLOPT_CLOSESOCKETDATA, OnSocketClosed);
         SetCallback(CURLOPT_DEBUGFUNCTION, CURLOPT_DEBUGDATA, OnTraffic);
+        SetCallback(CURLOPT_PREREQFUNCTION, CURLOPT_PREREQDATA, OnRequest);
         Set(CURLOPT_VERBOSE, 1L);
 
         // A command that does nothing opens the connection, which then stays for the mails.
@@ -86,6 +87,8 @@ public:
 
     void BeginMessage(const MailMessage& message) {
         headers_ = ListOf(message.HeaderLines());
+        needsUtf8_ = message.NeedsUtf8();
+        if (const QString refusal = Refusal(); !refusal.isEmpty()) throw Error(refusal.toStdString());
         recipients_ = ListOf(message.Recipients());
         Set(CURLOPT_CUSTOMREQUEST, nullptr);
         Set(CURLOPT_MAIL_FROM, message.fromAddress.trimmed().toUtf8().constData());
@@ -129,11 +132,23 @@ public:
     }
 
     QString Reason(int result) const {
+        if (!refusal_.isEmpty()) return refusal_;
         return error_[0] ? error_ : curl_easy_strerror(static_cast<CURLcode>(result));
     }
 
-    /// Whether the relay offered STARTTLS in its greeting, and then did not start it.
-    bool TlsRefused() const { return tlsOffered_ && !tlsStarted_; }
+    /// Why the connection must carry no mail: the relay offered STARTTLS on it and TLS did not start, or the
+    /// mail has addresses beyond ASCII and the relay does not take them. Empty when there is no reason.
+    QString Refusal() const {
+        if (tlsOffered_ && !tlsStarted_)
+            return "The relay offers STARTTLS, but TLS did not start: nothing was sent in plain text";
+        if (needsUtf8_ && !utf8Offered_)
+            return "An address holds characters beyond ASCII, which the relay does not take (it offers no "
+                   "SMTPUTF8)";
+        return {};
+    }
+
+    /// Whether the last refusal was that of a connection, not of the mail.
+    bool refusedTls() const { return tlsOffered_ && !tlsStarted_; }
 
     bool greeted = false;
     bool newlyResolved = false;
@@ -153,6 +168,7 @@ private:
 
     void Start() {
         error_[0] = '\0';
+        refusal_.clear();
         curl_multi_add_handle(multi_.get(), easy_.get());
     }
 
@@ -168,7 +184,17 @@ private:
     static int OnSocketOpened(Connection* self, curl_socket_t socket, curlsocktype /*purpose*/) {
         self->socket_ = socket;
         self->newlyResolved = !self->greeted;
+        // What a relay offers holds for one connection only.
+        self->tlsOffered_ = self->tlsStarted_ = self->utf8Offered_ = false;
         return CURL_SOCKOPT_OK;
+    }
+
+    /// Comes on every connection, new or kept, after the greeting and STARTTLS and before the first command
+    /// of the transfer.
+    static int OnRequest(Connection* self, char* /*relay*/, char* /*local*/, int /*relayPort*/,
+                         int /*localPort*/) {
+        self->refusal_ = self->Refusal();
+        return self->refusal_.isEmpty() ? CURL_PREREQFUNC_OK : CURL_PREREQFUNC_ABORT;
     }
 
     static int OnSocketClosed(Connection* self, curl_socket_t socket) {
@@ -178,20 +204,33 @@ private:
 
     static int OnTraffic(CURL* /*easy*/, curl_infotype kind, char* data, std::size_t size, Connection* self) {
         const QByteArray line = QByteArray::fromRawData(data, static_cast<qsizetype>(size));
-        if (kind == CURLINFO_HEADER_OUT && line.startsWith("RCPT TO:<")) {
-            self->unansweredRecipient = QString::fromUtf8(line).section('<', 1).section('>', 0, 0);
+        if (kind == CURLINFO_HEADER_OUT) {
+            if (line.startsWith("RCPT TO:<"))
+                self->unansweredRecipient = QString::fromUtf8(line).section('<', 1).section('>', 0, 0);
+            self->askedTls_ = line.trimmed().toUpper() == "STARTTLS";
+            self->ehloLine_ = line.toUpper().startsWith("EHLO") ? 0 : -1;
         }
-        if (kind == CURLINFO_HEADER_IN && line.startsWith("25")) self->unansweredRecipient.clear();
-        if (kind == CURLINFO_HEADER_IN && line.startsWith("250") && line.mid(4).trimmed() == "STARTTLS")
-            self->tlsOffered_ = true;
-        if (kind == CURLINFO_HEADER_OUT) self->askedTls_ = line.trimmed() == "STARTTLS";
-        if (kind == CURLINFO_HEADER_IN && self->askedTls_ && line.startsWith("220")) self->tlsStarted_ = true;
+        if (kind != CURLINFO_HEADER_IN) return 0;
+        if (line.startsWith("25")) self->unansweredRecipient.clear();
+        if (self->askedTls_ && line.startsWith("220")) self->tlsStarted_ = true;
+        // The lines of the answer to EHLO after the first name the relay's extensions, in any case.
+        if (self->ehloLine_ < 0) return 0;
+        if (self->ehloLine_ > 0 && line.startsWith("250")) {
+            const QByteArray keyword = line.mid(4).trimmed().split(' ').value(0).toUpper();
+            self->tlsOffered_ |= keyword == "STARTTLS";
+            self->utf8Offered_ |= keyword == "SMTPUTF8";
+        }
+        self->ehloLine_ = line.startsWith("250-") ? self->ehloLine_ + 1 : -1;
         return 0;
     }
 
     bool tlsOffered_ = false;
     bool askedTls_ = false;
     bool tlsStarted_ = false;
+    bool utf8Offered_ = false;
+    bool needsUtf8_ = false;
+    int ehloLine_ = -1;  ///< the number of the line of the answer to EHLO that comes next; -1 outside it
+    QString refusal_;
     curl_socket_t socket_ = CURL_SOCKET_BAD;
     char error_[CURL_ERROR_SIZE] = {};
     TextList headers_;
@@ -257,10 +296,6 @@ void TSmtpClient::Poll() {
 }
 
 void TSmtpClient::FinishConnecting(int result) {
-    if (result == CURLE_OK && connection_->TlsRefused()) {
-        connection_ = nullptr;
-        return emit connectionFailed("The relay offers STARTTLS, but refused to start it");
-    }
     if (result == CURLE_OK) {
         connection_->greeted = true;
         return emit connected();
@@ -274,9 +309,11 @@ void TSmtpClient::FinishSending(int result) {
     if (result == CURLE_OK) return emit success();
     const QString reason = connection_->Reason(result);
     const QString refused = result == CURLE_SEND_ERROR ? connection_->unansweredRecipient : QString();
+    const bool unsafe = connection_->refusedTls();
     // The library gives a connection up after any failure.
     Disconnect();
     emit failure(reason);
+    if (unsafe) emit connectionFailed(reason);
     if (!refused.isEmpty()) emit recipientNotFound(refused);
 }
 

@@ -84,9 +84,15 @@ TEST_F(NativeFormats, SaveAllNeverOverwritesNorLeavesTheFolder) {
     spectlist list("2D");
     list.Store("A", Sample("raw"));
     list.Store("../B", Sample("RAW"));
+    list.Store("C", Sample("q"));
+    // A link that leads nowhere still takes its name, and a folder does too.
+    std::filesystem::create_symlink("elsewhere/C.spe", "C.spe");
+    std::filesystem::create_directory("C1.spe");
     SaveAll(list, user);
     SaveAll(list, user);
-    EXPECT_THAT(folder.Entries(), ElementsAre(".._B.spe", ".._B1.spe", "A.raw", "A1.raw"));
+    EXPECT_THAT(folder.Entries(), ElementsAre(".._B.spe", ".._B1.spe", "A.raw", "A1.raw", "C.spe", "C1.spe",
+                                              "C2.spe", "C3.spe"));
+    EXPECT_TRUE(std::filesystem::is_symlink("C.spe"));
 }
 
 TEST_F(NativeFormats, ASpectrumThatCannotBeSavedStopsNoOtherAndIsNamed) {

@@ -161,14 +161,31 @@ TEST_F(Language, EachTypedLineReportsItsLostNoteAlsoAfterARun) {
         interpreter.RunTyped(line);
         EXPECT_THAT(std::exchange(boxes, {}), ElementsAre(HasSubstr("n existe pas"))) << line;
     }
-    // A line typed during a delay leaves the run's own report as it was.
-    whileWaiting = [&] {
-        whileWaiting = nullptr;
-        interpreter.RunTyped("addcomment[\"typed\"]");
+    // A line typed during a delay leaves the run's own report as it was: a run that has reported its loss
+    // reports no other, and one that has not still reports its first.
+    struct Case {
+        const char* sequence;
+        const char* typed;
+        std::vector<const char*> reported;
     };
-    Run("addcomment[\"first\"]\ndelay[1]\naddcomment[\"second\"]");
-    EXPECT_THAT(boxes, ElementsAre(HasSubstr("lost: first"), HasSubstr("lost: typed")));
-    boxes.clear();
+    const std::vector<Case> cases = {
+        {"addcomment[\"first\"]\ndelay[1]\naddcomment[\"second\"]",
+         "addcomment[\"typed\"]",
+         {"lost: first", "lost: typed"}},
+        {"addcomment[\"first\"]\ndelay[1]\naddcomment[\"second\"]", "n=5", {"lost: first"}},
+        {"delay[1]\naddcomment[\"second\"]", "addcomment[\"typed\"]", {"lost: typed", "lost: second"}},
+    };
+    for (const Case& each : cases) {
+        whileWaiting = [&] {
+            whileWaiting = nullptr;
+            interpreter.RunTyped(each.typed);
+        };
+        Run(each.sequence);
+        std::vector<testing::Matcher<const std::string&>> expected;
+        for (const char* piece : each.reported) expected.push_back(HasSubstr(piece));
+        EXPECT_THAT(std::exchange(boxes, {}), testing::ElementsAreArray(expected))
+            << each.sequence << " | " << each.typed;
+    }
 }
 
 TEST_F(Language, IncludesNestAndMayNotLoop) {

@@ -18,11 +18,7 @@ using testing::HasSubstr;
 class Mail : public WorkbenchTest {
 protected:
     explicit Mail(const QStringList& certificate = {}) {
-        relay.start("/usr/bin/python3",
-                    QStringList(KORVANE_SOURCE_DIR "/tests/windows/mail_relay.py") + certificate);
-        EXPECT_TRUE(relay.waitForReadyRead());
-        port = relay.readLine().trimmed();
-
+        StartRelay("mail_relay.py", certificate);
         QSettings settings;
         settings.setValue("MailRelay", "127.0.0.1");
         settings.setValue("MailUserId", "g41");
@@ -42,6 +38,23 @@ protected:
         relay.waitForFinished();
     }
 
+    /// One of the relays beside this test, which prints its port.
+    void StartRelay(const QString& script, const QStringList& arguments) {
+        relay.start("/usr/bin/python3",
+                    QStringList(KORVANE_SOURCE_DIR "/tests/windows/" + script) + arguments);
+        EXPECT_TRUE(relay.waitForReadyRead());
+        port = relay.readLine().trimmed();
+    }
+
+    /// Takes the place of the relay, for the next connection.
+    void ReplaceRelay(const QString& script, const QStringList& arguments = {}) {
+        Click(window(), "Button2");
+        StopRelay();
+        std::filesystem::remove("received");
+        StartRelay(script, arguments);
+        Type(window(), "Edit2", port);
+    }
+
     TSmtpForm& window() { return workbench().form<TSmtpForm>(); }
     QString Status() { return Find<QStatusBar>(window(), "StatusBar1").currentMessage(); }
 
@@ -49,9 +62,15 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([&] { return Status() == status; }, 20000)) << Status().toStdString();
     }
 
-    std::vector<std::string> AwaitMessages() {
+    /// Waits for that many messages.
+    std::vector<std::string> AwaitMessages(std::size_t count = 1) {
         std::vector<std::string> messages;
-        std::ignore = QTest::qWaitFor([&] { return !(messages = dialogs.TakeMessages()).empty(); }, 20000);
+        std::ignore = QTest::qWaitFor(
+            [&] {
+                for (std::string& message : dialogs.TakeMessages()) messages.push_back(std::move(message));
+                return messages.size() >= count;
+            },
+            20000);
         return messages;
     }
 
@@ -128,13 +147,83 @@ TEST_F(Mail, ReportsWhatKeepsAMailFromLeaving) {
 TEST_F(Mail, AnAddressWithCharactersOutsideAnAddressReachesNoRelay) {
     Click(window(), "Button1");
     Await("Connected");
-    for (const char* address :
-         {"dev@example.org> NOTIFY=NEVER", "a b@lab.test", "<dev@lab.test>", "lab.test"}) {
-        Type(window(), "Edit8", address);
-        Click(window(), "Button6");
-        EXPECT_THAT(dialogs.TakeMessages(), ElementsAre(HasSubstr(address))) << address;
+    struct Case {
+        QString address;
+        std::string shown;  ///< what the message names
+    };
+    const std::vector<Case> cases = {
+        {"dev@example.org> NOTIFY=NEVER", " "},
+        {"a b@lab.test", " "},
+        {"<dev@lab.test>", "<"},
+        {"lab.test", "needs a name, an @"},
+        {"a\tb@lab.test", "U+0009"},
+        {QString::fromUtf8("a\u00a0b@example.org"), "U+00A0"},
+        {QString::fromUtf8("a\u3000b@example.org"), "U+3000"},
+        {QString::fromUtf8("a\u2028b@example.org"), "U+2028"},
+        {QString::fromUtf8("a\u2029b@example.org"), "U+2029"},
+        {QString::fromUtf8("a\u0085b@example.org"), "U+0085"},
+        {QString::fromUtf8("a\u2009b@example.org"), "U+2009"},
+        {QString::fromUtf8("a\u200bb@example.org"), "U+200B"},
+        {QString::fromUtf8("a\ufeffb@example.org"), "U+FEFF"},
+    };
+    // The recipient's box, the copy's and the sender's are each checked.
+    for (const char* box : {"Edit7", "Edit8", "Edit6"}) {
+        for (const Case& each : cases) {
+            const QString earlier = Find<QLineEdit>(window(), box).text();
+            Find<QLineEdit>(window(), box).setText(each.address);
+            Click(window(), "Button6");
+            EXPECT_THAT(dialogs.TakeMessages(), ElementsAre(HasSubstr(each.shown)))
+                << box << " " << each.address.toStdString();
+            Find<QLineEdit>(window(), box).setText(earlier);
+        }
     }
     EXPECT_FALSE(std::filesystem::exists("received"));
+}
+
+TEST_F(Mail, AnAddressBeyondAsciiGoesOnlyToARelayThatOffersSmtpUtf8) {
+    const QString address = QString::fromUtf8("dév@lab.test");
+    for (const char* box : {"Edit7", "Edit6"}) {
+        Type(window(), box, address);
+        Click(window(), "Button6");
+        EXPECT_THAT(AwaitMessages(2), ElementsAre("Connection Required. Connect?", HasSubstr("SMTPUTF8")))
+            << box;
+        Click(window(), "Button2");
+        Type(window(), "Edit7", "bugs@lab.test");
+        Type(window(), "Edit6", "helene@lab.test");
+    }
+    EXPECT_FALSE(std::filesystem::exists("received"));
+
+    ReplaceRelay("scripted_relay.py", {"utf8"});
+    Type(window(), "Edit7", address);
+    Click(window(), "Button6");
+    Await("Success");
+    EXPECT_THAT(dialogs.TakeMessages(), ElementsAre("Connection Required. Connect?"));
+    EXPECT_THAT(ReadBytes("traffic"),
+                HasSubstr("MAIL FROM:<helene@lab.test> SMTPUTF8\r\n1 RCPT TO:<d\xC3\xA9v@lab.test>"));
+}
+
+/// Every line that the relay received before TLS, when it never started: none of the mail may be among them.
+TEST_F(Mail, NoPartOfAMailCrossesBeforeTlsOnAnyConnectionOfARelayThatOffersIt) {
+    struct Case {
+        QStringList connections;
+        const char* seen;  ///< a line that shows that the relay got as far as the case is meant to go
+    };
+    const std::vector<Case> cases = {
+        {{"STARTTLS"}, "1 STARTTLS"},           {{"starttls"}, "1 EHLO"},
+        {{"plain/", "STARTTLS"}, "2 STARTTLS"}, {{"plain/", "starttls"}, "2 EHLO"},
+        {{"STARTTLS/"}, "1 STARTTLS"},
+    };
+    for (const Case& each : cases) {
+        ReplaceRelay("scripted_relay.py", each.connections);
+        Click(window(), "Button6");
+        EXPECT_THAT(AwaitMessages(2), ElementsAre("Connection Required. Connect?", "Connection Failed"))
+            << each.connections.join(' ').toStdString();
+        EXPECT_THAT(Status().toStdString(), HasSubstr("STARTTLS"));
+        const std::string traffic = ReadBytes("traffic");
+        EXPECT_THAT(traffic, HasSubstr(each.seen));
+        for (const char* part : {"MAIL FROM", "RCPT TO", "DATA", "Subject", "Bug a la ligne"})
+            EXPECT_THAT(traffic, testing::Not(HasSubstr(part))) << each.connections.join(' ').toStdString();
+    }
 }
 
 /// A certificate that no store vouches for, made before the test's folder exists.
