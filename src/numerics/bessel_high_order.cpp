@@ -135,8 +135,8 @@ std::array<double, 2> Phase(double order, double x, double q) {
     const Wide lag = nu * (nu / (at + root));  // x − √(x² − ν²)
     const Wide turn = nu * std::atan(nu / root);
     if (!(4 * kWideEpsilon * (lag + turn + 1) <= kArgumentTolerance)) return {kNaN, kNaN};
-    // ν/2 + 1/4 is exact below 2^51, and so is its remainder.
-    const Wide back = lag - turn + kWidePi * std::fmod(order / 2 + 0.25, 2.0);
+    // The remainder of ν/2 + 1/4 by 2, from that of ν by 4, which is exact at every order.
+    const Wide back = lag - turn + kWidePi * (std::fmod(order, 4.0) / 2 + 0.25);
     const double c = std::cos(x), s = std::sin(x);
     const auto cb = static_cast<double>(std::cos(back)), sb = static_cast<double>(std::sin(back));
     return {c * cb + s * sb, s * cb - c * sb};

@@ -134,6 +134,11 @@ TEST(SpecialFunctions, HighOrdersAgreeWithFortyDigitRecurrences) {
     // 1e-10: no value rather than a wrong one.
     EXPECT_TRUE(std::isnan(BesselJ(1e16, 2e16).real()));
     EXPECT_TRUE(std::isnan(BesselI(1e9, 662743400).real()));
+    // The band the manual gives: at order 2e8 it runs from 1.118 to 1.46 times the order.
+    for (const auto& [ratio, known] : {std::pair{1.11, true}, {1.12, false}, {1.45, false}, {1.47, true}}) {
+        EXPECT_EQ(std::isnan(BesselJ(2e8, ratio * 2e8).real()), !known) << ratio;
+        EXPECT_EQ(std::isnan(BesselY(2e8, ratio * 2e8).real()), !known) << ratio;
+    }
 }
 
 /// Whether `value` is `expected`: both NaN, both the same infinity or 0, or within `relative` of it.
@@ -241,8 +246,9 @@ TEST(SpecialFunctions, AnswerEveryArgumentWithItsValueOrNaN) {
 
     // Limits and leading terms, which are exact to rounding here. Near 0, J₀ = I₀ = 1, Y₀ = 2(ln(x/2) + γ)/π
     // and K₀ = −ln(x/2) − γ. At 1e300, J and Y are √(2/πx) times cos and sin of x − νπ/2 − π/4 (with libm's
-    // exact cos 1e300 and sin 1e300), and at x = ν they are 2^(1/3)/(3^(2/3) Γ(2/3)) and −2^(1/3)/(3^(1/6)
-    // Γ(2/3)) times ν^(-1/3). 1e300 is an even whole number.
+    // exact cos 1e300 and sin 1e300; νπ/2 is a whole number of turns at orders 1e20 and 5000, half a turn
+    // more at 2^53 + 2), and at x = ν they are 2^(1/3)/(3^(2/3) Γ(2/3)) and −2^(1/3)/(3^(1/6) Γ(2/3)) times
+    // ν^(-1/3). 1e300 is an even whole number.
     const Case cases[] = {
         {BesselJ, 0, 1e-320, 1},
         {BesselY, 0, 1e-320, -469.1525946653535},
@@ -256,6 +262,9 @@ TEST(SpecialFunctions, AnswerEveryArgumentWithItsValueOrNaN) {
         {BesselY, 0, 1e300, -1.3681360450342488e-151},
         {BesselJ, 1e9, 1e300, -7.860673062724094e-151},
         {BesselY, 5000, 1e300, -1.3681360450342488e-151},
+        {BesselJ, 1e20, 1e300, -7.860673062724094e-151},
+        {BesselY, 1e20, 1e300, -1.3681360450342488e-151},
+        {BesselJ, 9007199254740994, 1e300, 7.860673062724094e-151},
         {BesselJ, -99999.5, 1e300, -6.525753502372095e-151},
         {BesselY, -99999.5, 1e300, 4.5909169523131736e-151},
         {BesselI, 1e9, 1e300, INFINITY},
@@ -292,9 +301,63 @@ TEST(SpecialFunctions, HaveTheirLimitsAtZero) {
     EXPECT_EQ(BesselI(0, 0), Complex(1));
     EXPECT_EQ(BesselJ(-2, 0), Complex(0));
     EXPECT_EQ(BesselI(-2, 0), Complex(0));
-    EXPECT_EQ(BesselY(1, 0), Complex(-INFINITY, -INFINITY));
     EXPECT_EQ(BesselK(1, 0), Complex(INFINITY, INFINITY));
     EXPECT_EQ(BesselI(0.5, 1e4).real(), INFINITY);
+    // Y's limit from above, whose signs and sizes tests/references/bessel_overflow.py shows at x = 1e-300.
+    for (const auto& [order, limit] : {std::pair{1.0, -INFINITY},
+                                       {0.0, -INFINITY},
+                                       {-1.0, INFINITY},
+                                       {-1.3, INFINITY},
+                                       {-2.0, -INFINITY},
+                                       {-2.5, 0.0},
+                                       {-2.7, INFINITY},
+                                       {-3.0, INFINITY},
+                                       {-0.5, 0.0}}) {
+        EXPECT_EQ(BesselY(order, 0), Complex(limit, limit)) << order;
+    }
+}
+
+TEST(SpecialFunctions, OverflowToInfinityAndUnderflowToZeroBelowTheExpansions) {
+    // From tests/references/bessel_overflow.py: where Y and K of a whole order pass the largest double, the
+    // library answers NaN, at orders below 1000 and x up to 2.4 at order 900.
+    const Case cases[] = {
+        {BesselY, 900, 0.001, -INFINITY},
+        {BesselJ, 900, 0.001, 0.0},
+        {BesselY, 860, 0.004, -INFINITY},
+        {BesselY, 999, 0.005, -INFINITY},
+        {BesselY, 400, 1e-10, -INFINITY},
+        {BesselK, 400, 1e-10, INFINITY},
+        {BesselK, 300, 1e-40, INFINITY},
+        {BesselI, -400, 1e-10, 0.0},
+        {BesselJ, -900, 0.001, 0.0},
+        {BesselY, -900, 0.001, -INFINITY},
+        {BesselJ, -999, 0.001, -0.0},
+        {BesselY, -999, 0.001, INFINITY},
+        {BesselJ, -900.5, 0.001, INFINITY},
+        {BesselY, -900.5, 0.001, 0.0},
+        {BesselY, 100, 0.0715, -1.397187768261773e+300},
+        {BesselK, 100, 0.0715, 2.1946407490919273e+300},
+        {BesselJ, 100, 0.0715, 2.2782189680342755e-303},
+        {BesselI, -100, 0.0715, 2.2782766263129906e-303},
+        {BesselY, 200, 1.1, -INFINITY},
+        {BesselK, 200, 1.1, INFINITY},
+    };
+    for (const auto& [function, order, x, expected] : cases)
+        EXPECT_PRED3(IsNear, function(order, x).real(), expected.real(), 1e-12) << order << ", " << x;
+
+    // Every whole order of either sign up to 999, from x = 1e-300 to 1 in steps of a factor of 100.
+    int nanValues = 0, values = 0;
+    for (int order = -999; order <= 999; ++order) {
+        for (int exponent = -300; exponent <= 0; exponent += 2) {
+            const double x = std::pow(10.0, exponent);
+            for (const auto function : {BesselJ, BesselY, BesselI, BesselK}) {
+                nanValues += std::isnan(function(order, x).real());
+                ++values;
+            }
+        }
+    }
+    EXPECT_EQ(values, 1999 * 151 * 4);
+    EXPECT_EQ(nanValues, 0);
 }
 
 TEST(Quadrature, EachRuleIsExactUpToItsDegree) {
