@@ -138,6 +138,7 @@ public:
     bool greeted = false;
     bool newlyResolved = false;
     QString unansweredRecipient;  ///< proposed to the relay, and not accepted by it
+    QString lastReply;            ///< the relay's last line, with its code
 
 private:
     template <typename Value>
@@ -181,6 +182,7 @@ private:
         if (kind == CURLINFO_HEADER_OUT && line.startsWith("RCPT TO:<")) {
             self->unansweredRecipient = QString::fromUtf8(line).section('<', 1).section('>', 0, 0);
         }
+        if (kind == CURLINFO_HEADER_IN) self->lastReply = QString::fromUtf8(line).trimmed();
         if (kind == CURLINFO_HEADER_IN && line.startsWith("25")) self->unansweredRecipient.clear();
         if (kind == CURLINFO_HEADER_IN && line.startsWith("250") && line.mid(4).trimmed() == "STARTTLS")
             self->tlsOffered_ = true;
@@ -272,12 +274,17 @@ void TSmtpClient::FinishConnecting(int result) {
 
 void TSmtpClient::FinishSending(int result) {
     if (result == CURLE_OK) return emit success();
-    const QString reason = connection_->Reason(result);
     const QString refused = result == CURLE_SEND_ERROR ? connection_->unansweredRecipient : QString();
+    // A reply of 4xx or 5xx that no recipient accounts for refuses the mail itself, as a 554 after its data
+    // does; the library calls that only a weird reply.
+    const QString& reply = connection_->lastReply;
+    const bool isRefusal = refused.isEmpty() && (reply.startsWith('4') || reply.startsWith('5'));
+    const QString reason = isRefusal ? "The relay refused the mail: " + reply : connection_->Reason(result);
     // The library gives a connection up after any failure.
     Disconnect();
     emit failure(reason);
     if (!refused.isEmpty()) emit recipientNotFound(refused);
+    if (isRefusal) emit mailRefused(reason);
 }
 
 }  // namespace korvane
