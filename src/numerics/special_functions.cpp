@@ -84,11 +84,13 @@ bool IsAiryPhaseKnown(double x) {
 }
 
 /// Where x² < ν, Y_ν(x) and K_ν(x) lie within a factor of 2 of their leading terms −Γ(ν)(2/x)^ν/π and
-/// Γ(ν)(2/x)^ν/2. Whether the term, divided by `divisor` in place of Γ(ν)(2/x)^ν's π or 2, is more than e
-/// times the largest double: the library gives NaN there at whole orders rather than an infinity.
+/// Γ(ν)(2/x)^ν/2. Whether Γ(ν)(2/x)^ν/divisor, with the divisor π for Y and 2 for K, is more than e times the
+/// largest double: the library gives NaN there at whole orders, rather than an infinity.
 bool LeadingTermOverflows(double order, double x, double divisor) {
     static const double kLogLargest = std::log(std::numeric_limits<double>::max());
     if (!(order >= 1) || !(x * x < order)) return false;
+    // ln Γ(ν) < ν ln ν, so that this cheaper bound rules most arguments out.
+    if (order * std::log(2 * order / x) <= kLogLargest + 1) return false;
     return math::lgamma(order, Policy()) + order * std::log(2 / x) - std::log(divisor) > kLogLargest + 1;
 }
 
