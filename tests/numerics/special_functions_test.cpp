@@ -224,7 +224,8 @@ TEST(SpecialFunctions, AnswerEveryArgumentWithItsValueOrNaN) {
             EXPECT_NO_THROW(i = BesselI(order, x));
             EXPECT_NO_THROW(k = BesselK(order, x));
             EXPECT_NO_THROW(h = BesselH(order, x));
-            // Of no number there is no value; at x = 0, Y and K are infinite whatever the order.
+            // Of no number there is no value; at x = 0, K is infinite whatever the order, and Y unless
+            // the order is negative.
             if (std::isnan(order) || std::isnan(x)) {
                 for (const Complex value : {j, i, h}) EXPECT_TRUE(std::isnan(value.real())) << where;
                 if (x != 0) {
