@@ -130,14 +130,29 @@ TEST(SpecialFunctions, HighOrdersAgreeWithFortyDigitRecurrences) {
     EXPECT_EQ(BesselY(2e5, 195048.48).real(), -INFINITY);
     EXPECT_EQ(BesselI(2e5, 2e5).real(), INFINITY);
     EXPECT_EQ(BesselK(2e5, 2e5), Complex(0));
-    // A phase of some 1e16 radians, or an exponent that is the difference of two of 1.2e9, cannot be known to
+    // A phase of some 1e23 radians, or an exponent that is the difference of two of 1.2e9, cannot be known to
     // 1e-10: no value rather than a wrong one.
-    EXPECT_TRUE(std::isnan(BesselJ(1e16, 2e16).real()));
+    EXPECT_TRUE(std::isnan(BesselJ(1e23, 1.2e23).real()));
     EXPECT_TRUE(std::isnan(BesselI(1e9, 662743400).real()));
-    // The band the manual gives: at order 2e8 it runs from 1.118 to 1.46 times the order.
-    for (const auto& [ratio, known] : {std::pair{1.11, true}, {1.12, false}, {1.45, false}, {1.47, true}}) {
-        EXPECT_EQ(std::isnan(BesselJ(2e8, ratio * 2e8).real()), !known) << ratio;
-        EXPECT_EQ(std::isnan(BesselY(2e8, ratio * 2e8).real()), !known) << ratio;
+}
+
+TEST(SpecialFunctions, HugeOrdersOscillateWithTheirPhaseWorkedOutInQuadruplePrecision) {
+    // From tests/references/bessel_huge_orders.py: order, x, J, Y. Their phases run from 1e7 to 1e22 radians.
+    const std::array<double, 4> cases[] = {
+        {2e+08, 2.4e+08, 2.2268237618319263e-5, 6.5595942573893631e-5},
+        {2.1e+08, 3e+08, -4.4444568849743709e-6, 5.4329857636602559e-5},
+        {1e+09, 4e+09, -1.1795550005531282e-5, -5.0238947524217632e-6},
+        {1e+10, 1.05e+10, -9.6267588475272848e-6, -1.03039858102669e-5},
+        {1e+10, 5e+11, -2.6683391729747261e-7, -1.0964916459525087e-6},
+        {1e+12, 1.002e+12, -2.5269403293673008e-6, -1.9171295843140384e-6},
+        {1e+16, 2e+16, -5.8312546777904799e-9, 1.6588334990386417e-9},
+        {1e+20, 3e+20, 3.9704821754175612e-11, 2.5967632157397568e-11},
+        {5e+22, 6e+22, 1.8044728193746175e-12, 3.9923284182632247e-12},
+    };
+    for (const auto& [order, x, j, y] : cases) {
+        const Complex expected(j, y);
+        EXPECT_LT(std::abs(BesselH(order, x) - expected), 1e-10 * std::abs(expected)) << order << ", " << x;
+        EXPECT_LT(std::abs(BesselJ(order, x).real() - j), 1e-10 * std::abs(expected)) << order << ", " << x;
     }
 }
 
