@@ -1,6 +1,7 @@
 #include "formats/file_sizes.h"
 
 #include "base/error.h"
+#include "base/text.h"
 #include "spectra/spectre.h"
 
 namespace korvane {
@@ -28,6 +29,12 @@ void RequireGrid(const LineReader& file, int nx, int ny, int nz) {
 
 void RequireSparseGrid(const LineReader& file, int nx, int ny) {
     CountPoints(file, nx, ny, 1);
+}
+
+void RequireCurve(const spectre& spectrum, const std::string& path) {
+    if (spectrum.ny() == 1 && spectrum.nz() == 1) return;
+    throw OperationError(Concat(path, " holds ", spectrum.nz() == 1 ? "a map" : "a volume", " of ",
+                                SizesText(spectrum), " points, not a curve"));
 }
 
 }  // namespace korvane

@@ -29,17 +29,20 @@ void ReadKsfImage(spectlist& list, const std::string& path, const std::string& n
                   const KsfOptions& options);
 /// 256 × 256 counts, named after the file.
 void ImportHadasPsd(spectlist& list, const std::string& path);
-/// Reads three files, named like `path` with ".x", ".y" and ".logz" in place of its extension of four
-/// characters, such as ".dat", or after it when it has none.
+/// Reads three files, named like `path` with ".x", ".y" and ".logz" in place of its last four characters when
+/// they are a point and three more, such as ".dat"; any other path ("glatt", "glatt.d", "m.logz") is the base
+/// name itself, which they follow.
 void ImportHadasGlatt(spectlist& list, const std::string& path, const std::string& name);
 /// 800 × 600 counts.
 void ReadTarnelDat(spectlist& list, const std::string& path, const std::string& name);
 
 // Text grids.
 
-/// A square of lines "x y log10(value)", x varying fastest.
+/// A square of lines "x y log10(value)", x varying fastest. Both square readers refuse a file whose x does
+/// not rise or fall at every point along the first index, or y along the second: one listed in the other
+/// order.
 void ReadVrpxCalculation(spectlist& list, const std::string& path, const std::string& name);
-/// A square of lines "x y value", the second index varying fastest.
+/// A square of lines "x y value", y varying fastest.
 void ReadMatlabAscii(spectlist& list, const std::string& path, const std::string& name);
 /// A regular grid, then points in any order. Cells without a point hold 0.
 void ReadFreeXYZ(spectlist& list, const std::string& path, const std::string& name);

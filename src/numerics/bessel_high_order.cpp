@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "base/angles.h"
 
@@ -64,14 +65,61 @@ double DebyeSum(const std::array<double, kDebyeTerms>& terms, bool alternate) {
     return sum;
 }
 
-/// S(q) = Σ q^m / (2m + 3), so that atanh s − s = s³·S(s²) and r − atan r = r³·S(−r²), for |q| < 1.
+/// S(q) = Σ q^m / (2m + 3), so that atanh s − s = s³·S(s²) and r − atan r = r³·S(−r²), for |q| < 1, to
+/// the relative precision `epsilon`.
 template <typename Real>
-Real S(Real q) {
-    constexpr Real kLast = std::numeric_limits<Real>::epsilon() / 100;
+Real S(Real q, Real epsilon = std::numeric_limits<Real>::epsilon()) {
+    const Real last = epsilon / 100;
     Real sum = 0, power = 1;
-    for (int m = 0; std::abs(power) > kLast; ++m, power *= q) sum += power / (2 * m + 3);
+    for (int m = 0; power > last || -power > last; ++m, power *= q) sum += power / (2 * m + 3);
     return sum;
 }
+
+/// The phase in extended precision, whose cosine the library takes after reducing it exactly.
+struct ExtendedMath {
+    using Real = long double;
+    static constexpr Real kEpsilon = std::numeric_limits<Real>::epsilon();
+    static constexpr Real kPi = 3.14159265358979323846264338327950288L;
+    static Real Sqrt(Real value) { return std::sqrt(value); }
+    static Real Atan(Real value) { return std::atan(value); }
+    static long double Reduced(Real angle) { return angle; }
+};
+
+/// The phase in quadruple precision, for the orders where extended precision leaves it uncertain. Only the
+/// type's arithmetic is used: its square root and arc tangent are worked out here, and an angle is brought
+/// down to a few turns before extended precision takes its cosine.
+struct QuadMath {
+    using Real = __float128;
+    static inline const Real kEpsilon = std::ldexp(1.0, -112);
+    /// π as a sum of three doubles, exact to 1e-49.
+    static inline const Real kPi =
+        Real(3.141592653589793) + Real(1.2246467991473532e-16) + Real(-2.9947698097183397e-33);
+
+    /// For value > 0: two Newton steps from the extended square root, each of which squares its error.
+    static Real Sqrt(Real value) {
+        Real root = std::sqrt(static_cast<long double>(value));
+        for (int step = 0; step < 2; ++step) root = (root + value / root) / 2;
+        return root;
+    }
+
+    /// For value >= 0: atan w = π/2 − atan(1/w), and atan w = 2 atan(w / (1 + √(1 + w²))) twice over, bring
+    /// w below 0.2, where its Taylor series falls by a factor of 25 a term.
+    static Real Atan(Real value) {
+        const bool inverted = value > 1;
+        Real w = inverted ? 1 / value : value;
+        for (int halving = 0; halving < 2; ++halving) w = w / (1 + Sqrt(1 + w * w));
+        const Real square = w * w;
+        Real sum = 0, power = w;
+        for (int k = 0; power > kEpsilon * w / 100; ++k, power *= square)
+            sum += (k % 2 ? -power : power) / (2 * k + 1);
+        return inverted ? kPi / 2 - 4 * sum : 4 * sum;
+    }
+
+    static long double Reduced(Real angle) {
+        const Real turns = std::nearbyint(static_cast<long double>(angle / (2 * kPi)));
+        return static_cast<long double>(angle - turns * (2 * kPi));
+    }
+};
 
 /// q = 1 − z², with z = x/ν, computed without overflow and exactly where x is near ν.
 double OneMinusZSquared(double order, double x) {
@@ -115,31 +163,38 @@ BesselPair Exponential(double order, double x, double q) {
             -std::exp(exponent - 0.5 * std::log(kPi * order * s / 2)) * DebyeSum(terms, true)};
 }
 
-/// The cosine and sine of ξ = ν(r − atan r) − π/4, r = √(z² − 1), or NaN where rounding makes ξ uncertain by
-/// more than kArgumentTolerance. ξ is a large multiple of ν, so it is worked out in extended precision. Far
-/// from the turning point it is x − φ − π(ν/2 + 1/4), where x and the half turns are reduced exactly and φ is
-/// at most about 2ν.
-std::array<double, 2> Phase(double order, double x, double q) {
-    using Wide = long double;
-    constexpr Wide kWideEpsilon = std::numeric_limits<Wide>::epsilon();
-    constexpr Wide kWidePi = 3.14159265358979323846264338327950288L;
-    const Wide nu = order, at = x;
+/// The cosine and sine of ξ = ν(r − atan r) − π/4, r = √(z² − 1), or nothing where rounding in `Math` makes ξ
+/// uncertain by more than kArgumentTolerance. Far from the turning point ξ is x − φ − π(ν/2 + 1/4), where x
+/// and the half turns are reduced exactly and φ is at most about 2ν.
+template <typename Math>
+std::optional<std::array<double, 2>> PhaseIn(double order, double x, double q) {
+    using Real = typename Math::Real;
+    const Real nu = order, at = x;
     if (-q < kSeriesRange) {
-        const Wide wideQ = (nu - at) / nu * ((nu + at) / nu);
-        const Wide r = std::sqrt(-wideQ);
-        const Wide xi = nu * r * r * r * S(wideQ) - kWidePi / 4;
-        if (!(4 * kWideEpsilon * std::abs(xi) <= kArgumentTolerance)) return {kNaN, kNaN};
-        return {static_cast<double>(std::cos(xi)), static_cast<double>(std::sin(xi))};
+        const Real wideQ = (nu - at) / nu * ((nu + at) / nu);
+        const Real r = Math::Sqrt(-wideQ);
+        const Real xi = nu * r * r * r * S(wideQ, Math::kEpsilon) - Math::kPi / 4;
+        if (!(4 * Math::kEpsilon * (xi < 0 ? -xi : xi) <= kArgumentTolerance)) return std::nullopt;
+        const long double angle = Math::Reduced(xi);
+        return std::array{static_cast<double>(std::cos(angle)), static_cast<double>(std::sin(angle))};
     }
-    const Wide root = std::sqrt(at - nu) * std::sqrt(at + nu);
-    const Wide lag = nu * (nu / (at + root));  // x − √(x² − ν²)
-    const Wide turn = nu * std::atan(nu / root);
-    if (!(4 * kWideEpsilon * (lag + turn + 1) <= kArgumentTolerance)) return {kNaN, kNaN};
-    // ν/2 + 1/4 is exact below 2^51, and so is its remainder.
-    const Wide back = lag - turn + kWidePi * std::fmod(order / 2 + 0.25, 2.0);
+    const Real root = Math::Sqrt(at - nu) * Math::Sqrt(at + nu);
+    const Real lag = nu * (nu / (at + root));  // x − √(x² − ν²)
+    const Real turn = nu * Math::Atan(nu / root);
+    if (!(4 * Math::kEpsilon * (lag + turn + 1) <= kArgumentTolerance)) return std::nullopt;
+    // The remainder of ν/2 + 1/4 by 2, from that of ν by 4, which is exact at every order.
+    const long double back = Math::Reduced(lag - turn + Math::kPi * (std::fmod(order, 4.0) / 2 + 0.25));
     const double c = std::cos(x), s = std::sin(x);
     const auto cb = static_cast<double>(std::cos(back)), sb = static_cast<double>(std::sin(back));
-    return {c * cb + s * sb, s * cb - c * sb};
+    return std::array{c * cb + s * sb, s * cb - c * sb};
+}
+
+/// ξ is a large multiple of ν, which extended precision gives to 1e-10 up to order 1.3e8 or so, and quadruple
+/// precision up to about 7e22; beyond, its cosine and sine are NaN.
+std::array<double, 2> Phase(double order, double x, double q) {
+    if (const auto phase = PhaseIn<ExtendedMath>(order, x, q)) return *phase;
+    if (const auto phase = PhaseIn<QuadMath>(order, x, q)) return *phase;
+    return {kNaN, kNaN};
 }
 
 /// x > ν, away from the turning point: both oscillate with an amplitude √(2/(π√(x² − ν²))).

@@ -2,6 +2,7 @@
 
 #include <boost/math/special_functions/airy.hpp>
 #include <boost/math/special_functions/bessel.hpp>
+#include <boost/math/special_functions/gamma.hpp>
 
 #include <cmath>
 #include <limits>
@@ -82,6 +83,17 @@ bool IsAiryPhaseKnown(double x) {
     return !(x < 0) || 4 * kEpsilon * (2 * -x * std::sqrt(-x) / 3) <= kArgumentTolerance;
 }
 
+/// Where x² < ν, Y_ν(x) and K_ν(x) lie within a factor of 2 of their leading terms −Γ(ν)(2/x)^ν/π and
+/// Γ(ν)(2/x)^ν/2. Whether Γ(ν)(2/x)^ν/divisor, with the divisor π for Y and 2 for K, is more than e times the
+/// largest double: the library gives NaN there at whole orders, rather than an infinity.
+bool LeadingTermOverflows(double order, double x, double divisor) {
+    static const double kLogLargest = std::log(std::numeric_limits<double>::max());
+    if (!(order >= 1) || !(x * x < order)) return false;
+    // ln Γ(ν) < ν ln ν, so that this cheaper bound rules most arguments out.
+    if (order * std::log(2 * order / x) <= kLogLargest + 1) return false;
+    return math::lgamma(order, Policy()) + order * std::log(2 / x) - std::log(divisor) > kLogLargest + 1;
+}
+
 // The real functions, for x >= 0. A negative order is reflected onto the positive one.
 
 double RealY(double order, double x);
@@ -96,12 +108,14 @@ double RealY(double order, double x) {
     if (order < 0) return Times(CosPi(order), RealY(-order, x)) - Times(SinPi(order), RealJ(-order, x));
     if (x == 0) return -kInfinity;
     if (IsHighOrderJY(order, x)) return HighOrderJY(order, x).second;
+    if (LeadingTermOverflows(order, x, kPi)) return -kInfinity;
     return OrNaN(order, x, [=] { return math::cyl_neumann(order, x, Policy()); });
 }
 
 double RealK(double order, double x) {
     if (x == 0) return kInfinity;
     if (IsHighOrderIK(std::abs(order), x)) return HighOrderIK(std::abs(order), x).second;
+    if (LeadingTermOverflows(std::abs(order), x, 2)) return kInfinity;
     return OrNaN(order, x, [=] { return math::cyl_bessel_k(std::abs(order), x, Policy()); });
 }
 
@@ -132,7 +146,10 @@ Complex BesselJ(double order, double x) {
 }
 
 Complex BesselY(double order, double x) {
-    if (x == 0) return {-kInfinity, -kInfinity};
+    if (x == 0) {
+        const double limit = RealY(order, 0);
+        return {limit, limit};
+    }
     if (x > 0) return RealY(order, x);
     return Rotated(RealY(order, -x), -order) + Complex(0, Times(2 * CosPi(order), RealJ(order, -x)));
 }

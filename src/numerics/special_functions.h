@@ -12,7 +12,8 @@ double AiryAi(double x);
 double AiryBi(double x);
 
 std::complex<double> BesselJ(double order, double x);
-/// Both parts are -∞ at x = 0.
+/// At x = 0 both parts are the limit from above: −∞ for orders of 0 and more, and for a negative order −μ
+/// the sign of −cos μπ times ∞, or 0 where cos μπ is 0.
 std::complex<double> BesselY(double order, double x);
 std::complex<double> BesselI(double order, double x);
 /// Both parts are +∞ at x = 0.

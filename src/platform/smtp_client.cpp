@@ -153,6 +153,7 @@ public:
     bool greeted = false;
     bool newlyResolved = false;
     QString unansweredRecipient;  ///< proposed to the relay, and not accepted by it
+    QString lastReply;            ///< the relay's last line, with its code
 
 private:
     template <typename Value>
@@ -211,6 +212,7 @@ private:
             self->ehloLine_ = line.toUpper().startsWith("EHLO") ? 0 : -1;
         }
         if (kind != CURLINFO_HEADER_IN) return 0;
+        self->lastReply = QString::fromUtf8(line).trimmed();
         if (line.startsWith("25")) self->unansweredRecipient.clear();
         if (self->askedTls_ && line.startsWith("220")) self->tlsStarted_ = true;
         // The lines of the answer to EHLO after the first name the relay's extensions, in any case.
@@ -307,14 +309,19 @@ void TSmtpClient::FinishConnecting(int result) {
 
 void TSmtpClient::FinishSending(int result) {
     if (result == CURLE_OK) return emit success();
-    const QString reason = connection_->Reason(result);
     const QString refused = result == CURLE_SEND_ERROR ? connection_->unansweredRecipient : QString();
     const bool unsafe = connection_->refusedTls();
+    // A reply of 4xx or 5xx that no recipient accounts for refuses the mail itself, as a 554 after its data
+    // does; the library calls that only a weird reply.
+    const QString& reply = connection_->lastReply;
+    const bool isRefusal = !unsafe && refused.isEmpty() && (reply.startsWith('4') || reply.startsWith('5'));
+    const QString reason = isRefusal ? "The relay refused the mail: " + reply : connection_->Reason(result);
     // The library gives a connection up after any failure.
     Disconnect();
     emit failure(reason);
     if (unsafe) emit connectionFailed(reason);
     if (!refused.isEmpty()) emit recipientNotFound(refused);
+    if (isRefusal) emit mailRefused(reason);
 }
 
 }  // namespace korvane

@@ -50,6 +50,8 @@ signals:
     void encodeEnd(const QString& file);
     void packetSent(qint64 bytes, qint64 total);
     void recipientNotFound(const QString& address);
+    /// The relay answered the mail with a refusal, which `reason` quotes.
+    void mailRefused(const QString& reason);
     void success();
     void failure(const QString& reason);
 

@@ -6,13 +6,15 @@
 namespace korvane {
 namespace {
 
+/// Run numbers, the same in every window.
+constexpr int kLowestNumber = 1000;
 constexpr int kHighestNumber = 99999;
 
 }  // namespace
 
 QuickLoader::QuickLoader(QuickLoaderOptions options)
     : options_(std::move(options)),
-      FileNrSpinEdit(SpinBox("FileNrSpinEdit", options_.firstNumber, options_.lowestNumber, kHighestNumber)),
+      FileNrSpinEdit(SpinBox("FileNrSpinEdit", options_.firstNumber, kLowestNumber, kHighestNumber)),
       FileTypeButton(SmallButton("FileTypeButton", options_.types.front().caption,
                                  "Type of files that you want to open", [this] { FileTypeButtonClick(); })) {
     for (const auto& type : options_.types) WidenFor(*FileTypeButton, type.caption);

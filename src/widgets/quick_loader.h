@@ -15,7 +15,6 @@ struct QuickLoaderOptions {
     std::vector<FileType> types;
     std::function<QString()> folder;
     QString notFoundMessage;
-    int lowestNumber = 1000;
     int firstNumber = 8888;
 };
 

@@ -2,6 +2,7 @@
 
 #include <nexus/napi.h>
 
+#include "base/text.h"
 #include "formats/ascii_format.h"
 #include "formats/binary_format.h"
 #include "formats/curve_formats.h"
@@ -49,6 +50,12 @@ std::vector<Reader> AllReaders() {
         ReadBytes(WriteNexusSample("sample", {{"z", NX_FLOAT64, {15000, 15000}, nullptr, {{"signal", 1}}}}));
     const std::string rows = Lines(9, [](int) { return "1 2 3 4"; });
     const std::string grid = "comment\n3\n3\n" + rows;
+    const auto square = [](bool xFastest) {
+        return Lines(9, [=](int n) -> std::string {
+            const int slow = n / 3, fast = n % 3;
+            return Concat(xFastest ? fast : slow, ' ', xFastest ? slow : fast, " 3");
+        });
+    };
     const std::string hugeGrid = "comment\n2000000000\n2000000000\n" + rows;
 
     const auto ksf = [](spectlist& list, const std::string& path, const std::string& name) {
@@ -83,8 +90,8 @@ std::vector<Reader> AllReaders() {
         {"HADAS", hadas, Lines(65536, [](int) { return "1"; })},
         {"glatt", glatt, "1\n2\n3\n4\n5\n6\n"},
         {"Tarnel", ReadTarnelDat, std::string(1920000, '\1')},
-        {"VRPX", ReadVrpxCalculation, rows},
-        {"Matlab", ReadMatlabAscii, rows},
+        {"VRPX", ReadVrpxCalculation, square(true)},
+        {"Matlab", ReadMatlabAscii, square(false)},
         {"free", ReadFreeXYZ, "\n0 1 2\n0 1 2\n" + rows, "\n0 1e-300 2\n0 1e-9 2\n" + rows},
         {"three columns", ReadThreeColumns, grid, hugeGrid},
         {"Surfer", ReadSurferGrid, "DSAA\n4 1\n" + rows, "DSAA\n5000 5000\n" + rows},

@@ -1,6 +1,7 @@
 #include "formats/importers.h"
 
 #include <cmath>
+#include <filesystem>
 
 #include "base/text.h"
 #include "formats/ascii_format.h"
@@ -74,6 +75,18 @@ TEST_F(Importers, HadasImagesRawAndSmoothed) {
     EXPECT_THAT(image(2, 0), FieldsAre(1, 0.3, 5, 0, 100));
 }
 
+TEST_F(Importers, HadasSmoothedFilesReplaceAnExtensionOfThreeLettersAndFollowAnyOtherName) {
+    const std::pair<const char*, const char*> names[] = {{"glatt.dat", "glatt"}, {"run1.out", "run1"},
+                                                         {"glatt", "glatt"},     {"glatt.d", "glatt.d"},
+                                                         {"m.logz", "m.logz"},   {"run.12", "run.12"}};
+    for (const auto& [given, base] : names) {
+        const std::string stem = base;
+        for (const char* extension : {".x", ".y", ".logz"}) WriteBytes(stem + extension, "1\n");
+        EXPECT_NO_THROW(ImportHadasGlatt(list, given, "s")) << given;
+        for (const char* extension : {".x", ".y", ".logz"}) std::filesystem::remove(stem + extension);
+    }
+}
+
 TEST_F(Importers, TarnelCountsAreUnsigned) {
     std::string bytes(1920000, '\0');
     Put<std::uint32_t>(bytes, 4 * (599 * 800 + 7), 4000000000);
@@ -82,11 +95,35 @@ TEST_F(Importers, TarnelCountsAreUnsigned) {
     EXPECT_THAT(image(7, 599), FieldsAre(1, 7, 599, 0, 4e9));
 }
 
-TEST_F(Importers, VrpxAndMatlabSquaresRunInOppositeOrders) {
-    const std::string text = "1 5 0\n2,5,1\n1\t6\t2\n2 6 3\n\n";
-    EXPECT_THAT(ValuesOf(Import(ReadVrpxCalculation, text)), ElementsAre(1, 100, 10, 1000));
+TEST_F(Importers, VrpxAndMatlabSquaresRunInOppositeOrdersAndRefuseTheOther) {
+    const std::string xFastest = "1 5 0\n2,5,1\n1\t6\t2\n2 6 3\n\n";
+    const std::string yFastest = "1 5 0\n1,6,1\n2\t5\t2\n2 6 3\n\n";
+    EXPECT_THAT(ValuesOf(Import(ReadVrpxCalculation, xFastest)), ElementsAre(1, 100, 10, 1000));
     EXPECT_THAT(list.Get("s")(1, 0), FieldsAre(1, 2, 5, 0, 10));
-    EXPECT_THAT(ValuesOf(Import(ReadMatlabAscii, text)), ElementsAre(0, 1, 2, 3));
+    EXPECT_THAT(ValuesOf(Import(ReadMatlabAscii, yFastest)), ElementsAre(0, 1, 2, 3));
+    EXPECT_THAT(list.Get("s")(1, 0), FieldsAre(1, 2, 5, 0, 2));
+
+    // Read in the other order, one axis stands still; an axis that turns back is no axis either.
+    const spectre kept = list.Get("s");
+    const struct {
+        void (*read)(spectlist&, const std::string&, const std::string&);
+        std::string text;
+        const char* message;
+    } refused[] = {
+        {ReadMatlabAscii, xFastest, "file.dat, line 3: x goes from 1 at line 1 to 1 here"},
+        {ReadVrpxCalculation, yFastest, "file.dat, line 2: x goes from 1 at line 1 to 1 here"},
+        {ReadVrpxCalculation, "1 5 0\n2 5 0\n3 5 0\n1 6 0\n2 6 0\n3 6 0\n1 7 0\n2 7 0\n1.5 7 0\n",
+         "file.dat, line 9: x goes from 2 at line 8 to 1.5 here"},
+        {ReadMatlabAscii, "1 5 0\n1 6 0\n1 7 0\n2 5 0\n2 6 0\n2 5 0\n3 5 0\n3 6 0\n3 7 0\n",
+         "file.dat, line 6: y goes from 6 at line 5 to 5 here"},
+        {ReadMatlabAscii, "1 5 0\n1 6 0\n1 7 0\n2 5 0\nnan 6 0\n2 7 0\n3 5 0\n3 6 0\n3 7 0\n",
+         "file.dat, line 5: x goes from 1 at line 2 to NAN here"},
+    };
+    for (const auto& [read, text, message] : refused) {
+        EXPECT_THAT([&] { Import(read, text); },
+                    testing::ThrowsMessage<FileError>(testing::StartsWith(message)));
+        EXPECT_EQ(list.Get("s"), kept);
+    }
 }
 
 TEST_F(Importers, FreePointsLandOnTheNearestCell) {

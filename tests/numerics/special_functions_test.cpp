@@ -130,10 +130,30 @@ TEST(SpecialFunctions, HighOrdersAgreeWithFortyDigitRecurrences) {
     EXPECT_EQ(BesselY(2e5, 195048.48).real(), -INFINITY);
     EXPECT_EQ(BesselI(2e5, 2e5).real(), INFINITY);
     EXPECT_EQ(BesselK(2e5, 2e5), Complex(0));
-    // A phase of some 1e16 radians, or an exponent that is the difference of two of 1.2e9, cannot be known to
+    // A phase of some 1e23 radians, or an exponent that is the difference of two of 1.2e9, cannot be known to
     // 1e-10: no value rather than a wrong one.
-    EXPECT_TRUE(std::isnan(BesselJ(1e16, 2e16).real()));
+    EXPECT_TRUE(std::isnan(BesselJ(1e23, 1.2e23).real()));
     EXPECT_TRUE(std::isnan(BesselI(1e9, 662743400).real()));
+}
+
+TEST(SpecialFunctions, HugeOrdersOscillateWithTheirPhaseWorkedOutInQuadruplePrecision) {
+    // From tests/references/bessel_huge_orders.py: order, x, J, Y. Their phases run from 1e7 to 1e22 radians.
+    const std::array<double, 4> cases[] = {
+        {2e+08, 2.4e+08, 2.2268237618319263e-5, 6.5595942573893631e-5},
+        {2.1e+08, 3e+08, -4.4444568849743709e-6, 5.4329857636602559e-5},
+        {1e+09, 4e+09, -1.1795550005531282e-5, -5.0238947524217632e-6},
+        {1e+10, 1.05e+10, -9.6267588475272848e-6, -1.03039858102669e-5},
+        {1e+10, 5e+11, -2.6683391729747261e-7, -1.0964916459525087e-6},
+        {1e+12, 1.002e+12, -2.5269403293673008e-6, -1.9171295843140384e-6},
+        {1e+16, 2e+16, -5.8312546777904799e-9, 1.6588334990386417e-9},
+        {1e+20, 3e+20, 3.9704821754175612e-11, 2.5967632157397568e-11},
+        {5e+22, 6e+22, 1.8044728193746175e-12, 3.9923284182632247e-12},
+    };
+    for (const auto& [order, x, j, y] : cases) {
+        const Complex expected(j, y);
+        EXPECT_LT(std::abs(BesselH(order, x) - expected), 1e-10 * std::abs(expected)) << order << ", " << x;
+        EXPECT_LT(std::abs(BesselJ(order, x).real() - j), 1e-10 * std::abs(expected)) << order << ", " << x;
+    }
 }
 
 /// Whether `value` is `expected`: both NaN, both the same infinity or 0, or within `relative` of it.
@@ -219,7 +239,8 @@ TEST(SpecialFunctions, AnswerEveryArgumentWithItsValueOrNaN) {
             EXPECT_NO_THROW(i = BesselI(order, x));
             EXPECT_NO_THROW(k = BesselK(order, x));
             EXPECT_NO_THROW(h = BesselH(order, x));
-            // Of no number there is no value; at x = 0, Y and K are infinite whatever the order.
+            // Of no number there is no value; at x = 0, K is infinite whatever the order, and Y unless
+            // the order is negative.
             if (std::isnan(order) || std::isnan(x)) {
                 for (const Complex value : {j, i, h}) EXPECT_TRUE(std::isnan(value.real())) << where;
                 if (x != 0) {
@@ -241,8 +262,9 @@ TEST(SpecialFunctions, AnswerEveryArgumentWithItsValueOrNaN) {
 
     // Limits and leading terms, which are exact to rounding here. Near 0, J₀ = I₀ = 1, Y₀ = 2(ln(x/2) + γ)/π
     // and K₀ = −ln(x/2) − γ. At 1e300, J and Y are √(2/πx) times cos and sin of x − νπ/2 − π/4 (with libm's
-    // exact cos 1e300 and sin 1e300), and at x = ν they are 2^(1/3)/(3^(2/3) Γ(2/3)) and −2^(1/3)/(3^(1/6)
-    // Γ(2/3)) times ν^(-1/3). 1e300 is an even whole number.
+    // exact cos 1e300 and sin 1e300; νπ/2 is a whole number of turns at orders 1e20 and 5000, half a turn
+    // more at 2^53 + 2), and at x = ν they are 2^(1/3)/(3^(2/3) Γ(2/3)) and −2^(1/3)/(3^(1/6) Γ(2/3)) times
+    // ν^(-1/3). 1e300 is an even whole number.
     const Case cases[] = {
         {BesselJ, 0, 1e-320, 1},
         {BesselY, 0, 1e-320, -469.1525946653535},
@@ -256,6 +278,9 @@ TEST(SpecialFunctions, AnswerEveryArgumentWithItsValueOrNaN) {
         {BesselY, 0, 1e300, -1.3681360450342488e-151},
         {BesselJ, 1e9, 1e300, -7.860673062724094e-151},
         {BesselY, 5000, 1e300, -1.3681360450342488e-151},
+        {BesselJ, 1e20, 1e300, -7.860673062724094e-151},
+        {BesselY, 1e20, 1e300, -1.3681360450342488e-151},
+        {BesselJ, 9007199254740994, 1e300, 7.860673062724094e-151},
         {BesselJ, -99999.5, 1e300, -6.525753502372095e-151},
         {BesselY, -99999.5, 1e300, 4.5909169523131736e-151},
         {BesselI, 1e9, 1e300, INFINITY},
@@ -292,9 +317,63 @@ TEST(SpecialFunctions, HaveTheirLimitsAtZero) {
     EXPECT_EQ(BesselI(0, 0), Complex(1));
     EXPECT_EQ(BesselJ(-2, 0), Complex(0));
     EXPECT_EQ(BesselI(-2, 0), Complex(0));
-    EXPECT_EQ(BesselY(1, 0), Complex(-INFINITY, -INFINITY));
     EXPECT_EQ(BesselK(1, 0), Complex(INFINITY, INFINITY));
     EXPECT_EQ(BesselI(0.5, 1e4).real(), INFINITY);
+    // Y's limit from above, whose signs and sizes tests/references/bessel_overflow.py shows at x = 1e-300.
+    for (const auto& [order, limit] : {std::pair{1.0, -INFINITY},
+                                       {0.0, -INFINITY},
+                                       {-1.0, INFINITY},
+                                       {-1.3, INFINITY},
+                                       {-2.0, -INFINITY},
+                                       {-2.5, 0.0},
+                                       {-2.7, INFINITY},
+                                       {-3.0, INFINITY},
+                                       {-0.5, 0.0}}) {
+        EXPECT_EQ(BesselY(order, 0), Complex(limit, limit)) << order;
+    }
+}
+
+TEST(SpecialFunctions, OverflowToInfinityAndUnderflowToZeroBelowTheExpansions) {
+    // From tests/references/bessel_overflow.py: where Y and K of a whole order pass the largest double, the
+    // library answers NaN, at orders below 1000 and x up to 2.4 at order 900.
+    const Case cases[] = {
+        {BesselY, 900, 0.001, -INFINITY},
+        {BesselJ, 900, 0.001, 0.0},
+        {BesselY, 860, 0.004, -INFINITY},
+        {BesselY, 999, 0.005, -INFINITY},
+        {BesselY, 400, 1e-10, -INFINITY},
+        {BesselK, 400, 1e-10, INFINITY},
+        {BesselK, 300, 1e-40, INFINITY},
+        {BesselI, -400, 1e-10, 0.0},
+        {BesselJ, -900, 0.001, 0.0},
+        {BesselY, -900, 0.001, -INFINITY},
+        {BesselJ, -999, 0.001, -0.0},
+        {BesselY, -999, 0.001, INFINITY},
+        {BesselJ, -900.5, 0.001, INFINITY},
+        {BesselY, -900.5, 0.001, 0.0},
+        {BesselY, 100, 0.0715, -1.397187768261773e+300},
+        {BesselK, 100, 0.0715, 2.1946407490919273e+300},
+        {BesselJ, 100, 0.0715, 2.2782189680342755e-303},
+        {BesselI, -100, 0.0715, 2.2782766263129906e-303},
+        {BesselY, 200, 1.1, -INFINITY},
+        {BesselK, 200, 1.1, INFINITY},
+    };
+    for (const auto& [function, order, x, expected] : cases)
+        EXPECT_PRED3(IsNear, function(order, x).real(), expected.real(), 1e-12) << order << ", " << x;
+
+    // Every whole order of either sign up to 999, from x = 1e-300 to 1 in steps of a factor of 100.
+    int nanValues = 0, values = 0;
+    for (int order = -999; order <= 999; ++order) {
+        for (int exponent = -300; exponent <= 0; exponent += 2) {
+            const double x = std::pow(10.0, exponent);
+            for (const auto function : {BesselJ, BesselY, BesselI, BesselK}) {
+                nanValues += std::isnan(function(order, x).real());
+                ++values;
+            }
+        }
+    }
+    EXPECT_EQ(values, 1999 * 151 * 4);
+    EXPECT_EQ(nanValues, 0);
 }
 
 TEST(Quadrature, EachRuleIsExactUpToItsDegree) {

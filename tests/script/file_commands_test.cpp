@@ -2,6 +2,7 @@
 #include <map>
 #include <sstream>
 
+#include "formats/binary_format.h"
 #include "formats/old_format.h"
 #include "sequence_test.h"
 
@@ -105,6 +106,15 @@ TEST_F(FileCommands, AFailedFileHaltsTheRunAndChangesNothing) {
         EXPECT_EQ(interpreter.state(), RunState::kHalted);
         EXPECT_EQ(images.Get("M"), before) << call;
     }
+}
+
+TEST_F(FileCommands, ACurveListTakesNoMap) {
+    SaveBinary(Image(2, 3, [](int i, int j) { return i + j; }), "map.2Du");
+    EXPECT_THAT(Run(R"(openspectre[1,"map.2Du","M"]
+openspectre[2,"map.2Du","M"])"),
+                ElementsAre("!! openspectre : map.2Du holds a map of 2 × 3 points, not a curve"));
+    EXPECT_FALSE(curves.Find("M"));
+    EXPECT_EQ(images.Get("M").ny(), 3);
 }
 
 TEST_F(FileCommands, TheOldFormatIsReadIntoTheSpectrumAsItIs) {

@@ -89,6 +89,7 @@ protected:
         WriteNexusImage(folder / "nexus.nxs");
         WriteNexusImage(folder / "qvd.nxs");
         const std::string rows = Lines(9, [](int n) { return Concat(n / 3, ' ', n % 3, " 2 1"); });
+        const std::string xFastest = Lines(9, [](int n) { return Concat(n % 3, ' ', n / 3, " 2 1"); });
         WriteBytes("glatt.x", "1\n2\n3\n");
         WriteBytes("glatt.y", "1\n2\n");
         WriteBytes("glatt.logz", "1\n2\n3\n4\n5\n6\n");
@@ -106,7 +107,7 @@ protected:
             {"ReadfreeXYZ1", "free.txt", "free", "3 × 4", "\n0 1 2\n0 1 3\n" + rows},
             {"ReadfromMatlabASCII1", "square.txt", "square", "3 × 3", rows},
             {"ReadHADASglattaftersmoothing1", "glatt.dat", "glatt", "3 × 2", "\n"},
-            {"ReadVRPXcalculation1", "vrpx.out", "vrpx", "3 × 3", rows},
+            {"ReadVRPXcalculation1", "vrpx.out", "vrpx", "3 × 3", xFastest},
             {"ReadLAMPD171", "lamp.txt", "lamp", "286 × 500", LampFile()},
             {"ReadIsGISAXSoutfile1", "gisaxs.out", "gisaxs_SAS", "3 × 2", IsGisaxsFile("3", "2")},
             {"ReadOVFfileOOMMF1", "field.omf", "field_M", "3 × 2", OvfFile("3")},

@@ -1,3 +1,4 @@
+#include "formats/old_format.h"
 #include "support/workbench_test.h"
 #include "windows/editor/arithmetic_dialogs.h"
 #include "windows/editor/data_edit_form.h"
@@ -83,6 +84,15 @@ TEST_F(Editor, SavesAndOpensIntoTheListThatTheFileNames) {
     dialogs.WillChooseFile(folder / "a_b.spe");
     Click(editor, "SpeedButton4");
     EXPECT_THAT(ValuesOf(workbench().spectra1D().Get("a_b")), ElementsAre(4, 5));
+
+    // A map whose y type is that of a curve still goes with the maps.
+    spectre map = Image(2, 3, [](int i, int j) { return i + j; });
+    map.typY = "double";
+    SaveOldFormat(map, "map", workbench().workspace().user);
+    dialogs.WillChooseFile(folder / "map.spe");
+    Click(editor, "SpeedButton4");
+    EXPECT_FALSE(workbench().spectra1D().Find("map"));
+    EXPECT_EQ(SizesText(workbench().spectra2D().Get("map")), "2 × 3");
 }
 
 using ArithmeticDialogs = WorkbenchTest;

@@ -1,4 +1,5 @@
 #include <QMenuBar>
+#include <QSpinBox>
 
 #include "support/workbench_test.h"
 #include "windows/frame/about_box.h"
@@ -39,6 +40,17 @@ TEST_F(Frame, StartsWithAllWindowsAndOpensThreeOfThem) {
         "QuorinForm interpreteurform SmtpForm boitnoir enterDlg ZonageForm ImageViewForm PropertyDialog "
         "Graph2D3DForm graph2DForm Graph4DForm CopyForm");
     EXPECT_THAT(open, ElementsAre("principalform", "graph1dform", "interpreteurform", "Graph2D3DForm"));
+}
+
+TEST_F(Frame, EveryGetTakesRunNumbersFrom1000To99999) {
+    for (const char* name : {"graph1dform", "graph2DForm", "Graph2D3DForm", "Graph4DForm"}) {
+        QWidget& form = Find(frame(), name);
+        const auto& box = Find<QSpinBox>(form, "FileNrSpinEdit");
+        EXPECT_EQ(std::pair(box.minimum(), box.maximum()), std::pair(1000, 99999)) << name;
+        const QString held = box.text();
+        Enter(form, "FileNrSpinEdit", "7");
+        EXPECT_EQ(box.text(), held) << name;
+    }
 }
 
 TEST_F(Frame, EachWindowItemRestoresItsWindow) {

@@ -1,7 +1,9 @@
 #include <QClipboard>
 #include <QMimeData>
 
+#include "base/text.h"
 #include "formats/binary_format.h"
+#include "formats/nexus_format.h"
 #include "formats/old_format.h"
 #include "platform/printing.h"
 #include "support/pictures.h"
@@ -186,6 +188,24 @@ TEST_F(Graph1D, AnOldVersionFileReadsBackOnItsPointIndices) {
     EXPECT_THAT(FieldOf(read, &spectrepoint::x), ElementsAre(0, 1, 2, 3, 4));
     EXPECT_THAT(ValuesOf(read), ElementsAre(1, 2, 40, 8, 16));
     EXPECT_EQ(read.typX, "raw");
+}
+
+TEST_F(Graph1D, AFileThatHoldsAMapIsRefusedWithItsSizes) {
+    const spectre map = Image(2, 3, [](int i, int j) { return 1 + i + 2 * j; });
+    const spectre before = list.Get("peak");
+    SaveOldFormat(map, "peak", workbench().workspace().user);
+    SaveBinary(map, "peak.2Du");
+    SaveNexus(map, "peak.nxs");
+    SaveBinary(Volume(2, 1, 2, [](int, int, int) { return 1; }), "peak.3Du");
+    const std::pair<const char*, const char*> routes[] = {
+        {"Save1", "peak.spe"}, {"ReadB", "peak.2Du"}, {"D4", "peak.nxs"}, {"ReadA", "peak.3Du"}};
+    for (const auto& [command, file] : routes) {
+        dialogs.WillChooseFile(folder / file);
+        Click(window, command);
+        const char* kind = std::string(file).ends_with("3Du") ? "a volume of 2 × 1 × 2" : "a map of 2 × 3";
+        EXPECT_THAT(dialogs.TakeMessages(), ElementsAre(HasSubstr(Concat(file, " holds ", kind, " points"))));
+        EXPECT_EQ(list.Get("peak"), before) << command;
+    }
 }
 
 TEST_F(Graph1D, AnOpenDialogProposesTheLastFileOnlyWhereItsFilterShowsIt) {

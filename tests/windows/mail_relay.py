@@ -1,6 +1,7 @@
 """A real SMTP server on loopback for the mail tests.
 
-It prints its port, refuses addresses that start with "nobody", and unpacks each mail into the current folder.
+It prints its port, refuses addresses that start with "nobody" and mails whose subject is "spam", and unpacks
+each mail into the current folder.
 Given a certificate and its key, it offers STARTTLS with them.
 """
 import asyncio
@@ -22,6 +23,8 @@ class Unpacker:
 
     async def handle_DATA(self, server, dialogue, envelope):
         mail = email.message_from_bytes(envelope.content, policy=email.policy.default)
+        if mail["Subject"] == "spam":
+            return "554 5.7.1 Message rejected as spam"
         body = mail.get_body()
         fields = [dialogue.host_name, envelope.mail_from, " ".join(envelope.rcpt_tos), mail["From"], mail["Subject"],
                   body.get_content_charset(), body.get_content()]

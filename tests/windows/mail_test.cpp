@@ -137,6 +137,17 @@ TEST_F(Mail, ReportsWhatKeepsAMailFromLeaving) {
     EXPECT_EQ(Status(), "Failure");
     EXPECT_FALSE(std::filesystem::exists("received"));
 
+    // A relay that refuses the mail once it has its data is quoted, and not called weird.
+    Type(window(), "Edit8", "");
+    Type(window(), "Edit10", "spam");
+    Click(window(), "Button6");
+    EXPECT_THAT(dialogs.TakeMessages(), ElementsAre("Connection Required. Connect?"));
+    const std::string refusal = "The relay refused the mail: 554 5.7.1 Message rejected as spam";
+    EXPECT_THAT(AwaitMessages(), ElementsAre(refusal));
+    EXPECT_EQ(Status(), "Failure");
+    EXPECT_EQ(Find<QStatusBar>(window(), "StatusBar1").toolTip().toStdString(), refusal);
+    EXPECT_FALSE(std::filesystem::exists("received"));
+
     StopRelay();
     Click(window(), "Button1");
     EXPECT_THAT(AwaitMessages(), ElementsAre("Connection Failed"));

@@ -5,6 +5,7 @@
 #include "base/paths.h"
 #include "formats/binary_format.h"
 #include "formats/detector_format.h"
+#include "formats/file_sizes.h"
 #include "formats/importers.h"
 #include "formats/nexus_format.h"
 #include "formats/old_format.h"
@@ -33,6 +34,7 @@ void Open(const Call& call, void (*load)(spectre&, const std::string&)) {
     if (!Exists(call, call.text(2))) return;
     spectre spectrum(1);
     load(spectrum, call.path(2));
+    if (&list == &call.spectra1D()) RequireCurve(spectrum, call.text(2));
     list.Store(call.resultName(3), std::move(spectrum));
 }
 

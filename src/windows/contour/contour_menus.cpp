@@ -140,7 +140,6 @@ QWidget* ContourPage::MakeQuickLoader() {
         loader.types.insert(loader.types.end(),
                             {type(".datVELM", kVelmReader), type(".datVELK", kVelkReader)});
         loader.notFoundMessage += ". Make sure you have defined the working directory in the menu [EDIT]";
-        loader.lowestNumber = 1;
     }
     return new QuickLoader(std::move(loader));
 }

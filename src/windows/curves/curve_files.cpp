@@ -6,6 +6,7 @@
 #include "formats/ascii_format.h"
 #include "formats/binary_format.h"
 #include "formats/curve_formats.h"
+#include "formats/file_sizes.h"
 #include "formats/nexus_format.h"
 #include "formats/old_format.h"
 #include "formats/powder_formats.h"
@@ -18,11 +19,16 @@ namespace {
 /// Reads a file into the list, under the file's base name.
 using ListReader = void (*)(spectlist& list, const std::string& path);
 
-/// For a reader that fills the spectrum of that name, if there is one.
+/// For a reader that fills the spectrum of that name, if there is one. A file that holds a map is refused.
 template <void (*kLoad)(spectre&, const std::string&)>
 void Into(spectlist& list, const std::string& path) {
-    list.Update(
-        ExtractBaseName(path), [&](spectre& spectrum) { kLoad(spectrum, path); }, spectre(1));
+    const auto load = [&](spectre& curve) {
+        spectre read = curve;
+        kLoad(read, path);
+        RequireCurve(read, path);
+        curve = std::move(read);
+    };
+    list.Update(ExtractBaseName(path), load, spectre(1));
 }
 
 /// For a reader that makes a new spectrum.

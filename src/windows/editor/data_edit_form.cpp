@@ -180,7 +180,9 @@ void Tdataeditform::OpenClick() {
     if (!path) return;
     spectre spectrum;
     LoadOldFormat(spectrum, *path);
-    spectlist& list = spectrum.typY == kCurveType ? workbench().spectra1D() : workbench().spectra2D();
+    // A map goes with the maps, whatever its y type says: the curve list takes none.
+    const bool curve = spectrum.typY == kCurveType && spectrum.ny() == 1;
+    spectlist& list = curve ? workbench().spectra1D() : workbench().spectra2D();
     list.Store(ExtractBaseName(*path), std::move(spectrum));
     table_->Refresh();
 }

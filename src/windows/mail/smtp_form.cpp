@@ -101,6 +101,7 @@ void TSmtpForm::ShowEvents() {
     On(&Smtp1, &TSmtpClient::connectionFailed,
        [this](const QString& reason) { Smtp1ConnectionFailed(reason); });
     On(&Smtp1, &TSmtpClient::recipientNotFound, Smtp1RecipientNotFound);
+    On(&Smtp1, &TSmtpClient::mailRefused, [](const QString& reason) { ShowMessage(reason); });
 }
 
 void TSmtpForm::ShowStatus(const QString& text, const QString& detail) {
