@@ -19,7 +19,10 @@ bool IsNegligible(double step, double norm);
 /// step. The derivatives come from central differences over steps of about ε^(1/3) of each
 /// parameter, whatever the method's own derivative steps, and the gradient is extrapolated from those and
 /// steps twice as long. A parameter that `unused` marks, one that the objective does not read, is left out;
-/// every other one counts, even where f no longer changes with it. Costs n(n + 3) + 7 evaluations.
+/// every other one counts, even where f no longer changes with it. A point that f falls below by more than
+/// tolerance·|value| at one of the probes is no minimum, whatever its steps. The probes one step along each
+/// parameter come first, and at most points that are no minimum one of them settles the answer at once;
+/// the whole test costs n(n + 3) + 7 evaluations at most.
 bool IsAtMinimum(const ScalarField& f, const TVector& x, double value, double tolerance,
                  const std::vector<bool>& unused = {});
 
