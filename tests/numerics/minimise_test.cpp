@@ -295,7 +295,7 @@ TEST(Minimiser, ALineSearchThatFindsNoStepHasConvergedOnlyAtTheMinimum) {
     }
 }
 
-TEST(IsAtMinimum, SettlesMostPointsThatAreNoMinimumOnItsFirstProbesAndNeverPassesOneThatFFallsBelow) {
+TEST(IsAtMinimum, SettlesMostPointsThatAreNoMinimumAtItsFirstProbesAndPassesNoneAboveTheLeastValue) {
     const ScalarField raisedBowl = [](const TVector& x) { return Bowl(x) + 5; };
     const ScalarField saddle = [](const TVector& x) {
         return std::pow(x[0] - 3, 2) - std::pow(x[1] + 1, 2) + 5;
@@ -303,9 +303,14 @@ TEST(IsAtMinimum, SettlesMostPointsThatAreNoMinimumOnItsFirstProbesAndNeverPasse
     // Its minimum 1e-6 lies at 1000.5, half a unit from 1000: within a tolerance of 1e-3 of the parameter,
     // but 0.25 above the least value, which the first probe, 0.0076 towards it, shows.
     const ScalarField narrowWell = [](const TVector& x) { return std::pow(x[0] - 1000.5, 2) + 1e-6; };
-    // n = 2 parameters. The test ends at the first probe one step along a parameter that f falls below, or
-    // once both probes along one show no upward curvature. At the minimum it makes all n(n + 3) of the
-    // model, whose steps are so short that f need not be evaluated at their ends.
+    // Its minimum lies 0.001 from 1000, closer than the probes: f at 1000 is twice its least value 1e-6,
+    // which shows no minimum to within 1e-3 of f, though the parameter is within 1e-3 of its own. Where the
+    // least value is 0, only the parameter can tell.
+    const ScalarField nearWell = [](const TVector& x) { return std::pow(x[0] - 1000.001, 2) + 1e-6; };
+    const ScalarField nearZero = [](const TVector& x) { return std::pow(x[0] - 1000.001, 2); };
+    // The test ends at the first probe one step along a parameter that f falls below, or once both probes
+    // along one show no upward curvature. Otherwise it makes all n(n + 3) evaluations of the model, and at
+    // these minima no more, as the steps are so short that f need not be evaluated at their ends.
     const struct {
         const ScalarField& f;
         TVector x;
@@ -315,7 +320,8 @@ TEST(IsAtMinimum, SettlesMostPointsThatAreNoMinimumOnItsFirstProbesAndNeverPasse
     } cases[] = {
         {raisedBowl, {3, -1}, 1e-8, true, 10},    {raisedBowl, {0, 0}, 1e-8, false, 1},
         {raisedBowl, {3, -1.01}, 1e-8, false, 1}, {saddle, {3, -1}, 1e-8, false, 4},
-        {narrowWell, {1000}, 1e-3, false, 1},
+        {narrowWell, {1000}, 1e-3, false, 1},     {nearWell, {1000}, 1e-3, false, 4},
+        {nearZero, {1000}, 1e-3, true, 4},
     };
     for (const auto& [f, x, tolerance, isAtMinimum, evaluations] : cases) {
         Evaluations made;

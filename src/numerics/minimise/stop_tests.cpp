@@ -18,6 +18,10 @@ using Eigen::VectorXd;
 constexpr double kProbeStep = 0x1p-17;
 /// The shortest share of the Newton step that is tried, in quarters from the whole step.
 constexpr double kShortestFraction = 0x1p-10;
+constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
+/// How many units of its last place the rounding of a value of f may reach, where a formula of many terms
+/// computes it.
+constexpr double kRoundingUlps = 16;
 
 /// The quadratic model of f about x, from central differences along the parameters that f reads. The mixed
 /// terms are central too: one-sided ones err by about the probe step times the third derivative, which in a
@@ -84,6 +88,15 @@ public:
         return TestConvergence(x_, Moved(step), tolerance);
     }
 
+    /// The largest value of f at the probes one step along each parameter.
+    double LargestProbe() const {
+        double largest = 0;
+        for (const auto* probes : {&above_, &below_}) {
+            for (const double probe : *probes) largest = std::max(largest, std::abs(probe));
+        }
+        return largest;
+    }
+
     /// Whether f at x + step is below its value at x by more than `allowed`.
     bool FallsBy(const VectorXd& step, double allowed) const { return f_(Moved(step)) < value_ - allowed; }
 
@@ -114,7 +127,6 @@ bool TestConvergence(const TVector& before, const TVector& after, double toleran
 }
 
 bool IsNegligible(double step, double norm) {
-    constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
     return (norm + kEpsilon) * kEpsilon >= step;
 }
 
@@ -139,15 +151,20 @@ bool IsAtMinimum(const ScalarField& f, const TVector& x, double value, double to
     const VectorXd alongEach = -gradient.cwiseQuotient(hessian.diagonal());
     const VectorXd newton = -curvature.solve(gradient);
 
-    // Near a minimum of 0, a fall of Tolerance·f is lost in the rounding of f; the steps tell instead.
-    if (model.IsWithinTolerance(alongEach, tolerance) && model.IsWithinTolerance(newton, tolerance))
-        return true;
-
     // The gradient counts against the curvature of the whole model, whose fall to its lowest point bounds
     // what any step promises: in a narrow valley that curves, the straight steps soon climb its walls and
     // fall by little, while the slope along its floor promises more. The promises of the steps along each
     // parameter, added up, may exceed it, but cannot all be kept at once.
-    if (!(-0.5 * gradient.dot(newton) <= allowed)) return false;
+    const double promised = -0.5 * gradient.dot(newton);
+    // Near a minimum of 0, a fall of Tolerance·f is lost in the rounding of f, and the steps tell instead.
+    // That is so where the model's own least value, or the fall to it, is lost in the rounding of the values
+    // that f takes at the probes. Elsewhere the fall can be seen, and one of more than Tolerance·f shows no
+    // minimum, however short the steps: in a narrow valley they are short at any height.
+    const double rounding = kRoundingUlps * kEpsilon * model.LargestProbe();
+    if (std::min(promised, value - promised) <= rounding && model.IsWithinTolerance(alongEach, tolerance) &&
+        model.IsWithinTolerance(newton, tolerance))
+        return true;
+    if (!(promised <= allowed)) return false;
     // A promise of the model is not enough: f itself must not fall.
     if (model.FallsBy(alongEach, allowed)) return false;
     for (double fraction = 1; fraction >= kShortestFraction; fraction /= 4) {
