@@ -8,6 +8,7 @@
 #include "fitting/fits/formula_fit.h"
 #include "fitting/fits/sans_fit.h"
 #include "fitting/scattering/form_factor_plots.h"
+#include "numerics/minimise/stop_tests.h"
 #include "support/files.h"
 #include "support/spectra.h"
 
@@ -162,6 +163,16 @@ double RoundingOf(const FormulaFit& fit, const TVector& x, double value) {
     return rounding;
 }
 
+/// The least sums of squares of the published problems to more digits than the certified 11
+/// (tests/references/least_squares_minima.py).
+const std::map<std::string, double> kLeastSums{{"MGH10", 87.94585517085108},
+                                               {"Chwirut2", 513.0480294068657},
+                                               {"Lanczos3", 1.6117193593573174e-08},
+                                               {"BoxBOD", 1168.0088765555524},
+                                               {"MGH17", 5.4648946974829115e-05},
+                                               {"saturation", 0.12455138894440512},
+                                               {"scaled saturation", 0.12455138894440512}};
+
 TEST(FitInRuns, EndsOnTheLowestPointItEvaluatedAndConvergedExactlyWithinTheToleranceOfTheMinimum) {
     // The published problems, of which the saturation curve is one (Misra1a); written scaled, it has the
     // same. Each is also started at its certified values.
@@ -194,19 +205,10 @@ TEST(FitInRuns, EndsOnTheLowestPointItEvaluatedAndConvergedExactlyWithinTheToler
         double tolerance;
         Minimum found;
     };
-    // The least sums of squares to more digits than the certified 11
-    // (tests/references/least_squares_minima.py).
-    const std::map<std::string, double> leastSums{{"MGH10", 87.94585517085108},
-                                                  {"Chwirut2", 513.0480294068657},
-                                                  {"Lanczos3", 1.6117193593573174e-08},
-                                                  {"BoxBOD", 1168.0088765555524},
-                                                  {"MGH17", 5.4648946974829115e-05},
-                                                  {"saturation", 0.12455138894440512},
-                                                  {"scaled saturation", 0.12455138894440512}};
     std::vector<Run> runs;
     for (Problem& problem : problems) {
-        EXPECT_NEAR(leastSums.at(problem.name), problem.minimum, 5e-11 * problem.minimum) << problem.name;
-        problem.minimum = leastSums.at(problem.name);
+        EXPECT_NEAR(kLeastSums.at(problem.name), problem.minimum, 5e-11 * problem.minimum) << problem.name;
+        problem.minimum = kLeastSums.at(problem.name);
         problem.starts.push_back(problem.certified);
         for (const TVector& start : problem.starts) {
             const FormulaFit fit({problem.formula, start}, problem.data, Dimension::k1D);
@@ -257,6 +259,42 @@ TEST(FitInRuns, EndsOnTheLowestPointItEvaluatedAndConvergedExactlyWithinTheToler
     EXPECT_GE(converged, 290);
     // MGH10 from its certified values at 1E-12, where rounding moves its sum by 3.6e-12 of it.
     EXPECT_LE(unknowable, 1);
+}
+
+TEST(IsAtMinimum, PassesNoPointNearAPublishedMinimumThatLiesAboveItByMoreThanTheTolerance) {
+    // Each point is the certified one with every parameter moved by ±d of itself, the signs in turn of the
+    // bits of a counter: in a narrow valley even a move far below the tolerance can raise the sum of squares
+    // by more than it.
+    const Problem problems[] = {
+        ReadReferenceProblem("MGH10", "A*exp(B/(X+C))"),
+        ReadReferenceProblem("Chwirut2", "exp(-A*X)/(B+C*X)"),
+        ReadReferenceProblem("Lanczos3", "A*exp(-B*X)+C*exp(-D*X)+E*exp(-M*X)"),
+        ReadReferenceProblem("BoxBOD", "A*(1-exp(-B*X))"),
+        ReadReferenceProblem("MGH17", "A+B*exp(-X*D)+C*exp(-X*E)"),
+    };
+    int judged = 0, passed = 0;
+    for (const Problem& problem : problems) {
+        const FormulaFit fit({problem.formula, problem.certified}, problem.data, Dimension::k1D);
+        const ScalarField f = [&](const TVector& x) { return fit.FormulaObjective(x); };
+        const double least = kLeastSums.at(problem.name);
+        for (const double tolerance : {1e-3, 1e-4, 1e-6, 1e-8}) {
+            for (const double d : {1e-8, 1e-7, 1e-6, 3e-6, 1e-5, 1e-4}) {
+                for (unsigned signs = 0; signs < 8; ++signs) {
+                    TVector x = problem.certified;
+                    for (std::size_t i = 0; i < x.size(); ++i) x[i] *= 1 + ((signs >> (i % 3)) & 1 ? d : -d);
+                    const double value = f(x);
+                    ++judged;
+                    if (!IsAtMinimum(f, x, value, tolerance)) continue;
+                    ++passed;
+                    EXPECT_LE(value, least * (1 + tolerance)) << problem.name << ", tolerance " << tolerance
+                                                              << ", moved by " << d << ", signs " << signs;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(judged, 960);
+    // About half of them stand within the tolerance of the minimum; so a test that never agrees fails too.
+    EXPECT_GE(passed, 400);
 }
 
 TEST(FormulaFit, AFitAtItsMinimumSaysItConvergedAndNeverEndsAboveIt) {

@@ -295,6 +295,41 @@ TEST(Minimiser, ALineSearchThatFindsNoStepHasConvergedOnlyAtTheMinimum) {
     }
 }
 
+TEST(IsAtMinimum, SettlesMostPointsThatAreNoMinimumAtItsFirstProbesAndPassesNoneAboveTheLeastValue) {
+    const ScalarField raisedBowl = [](const TVector& x) { return Bowl(x) + 5; };
+    const ScalarField saddle = [](const TVector& x) {
+        return std::pow(x[0] - 3, 2) - std::pow(x[1] + 1, 2) + 5;
+    };
+    // Its minimum 1e-6 lies at 1000.5, half a unit from 1000: within a tolerance of 1e-3 of the parameter,
+    // but 0.25 above the least value, which the first probe, 0.0076 towards it, shows.
+    const ScalarField narrowWell = [](const TVector& x) { return std::pow(x[0] - 1000.5, 2) + 1e-6; };
+    // Its minimum lies 0.001 from 1000, closer than the probes: f at 1000 is twice its least value 1e-6,
+    // which shows no minimum to within 1e-3 of f, though the parameter is within 1e-3 of its own. Where the
+    // least value is 0, only the parameter can tell.
+    const ScalarField nearWell = [](const TVector& x) { return std::pow(x[0] - 1000.001, 2) + 1e-6; };
+    const ScalarField nearZero = [](const TVector& x) { return std::pow(x[0] - 1000.001, 2); };
+    // The test ends at the first probe one step along a parameter that f falls below, or once both probes
+    // along one show no upward curvature. Otherwise it makes all n(n + 3) evaluations of the model, and at
+    // these minima no more, as the steps are so short that f need not be evaluated at their ends.
+    const struct {
+        const ScalarField& f;
+        TVector x;
+        double tolerance;
+        bool isAtMinimum;
+        std::size_t evaluations;
+    } cases[] = {
+        {raisedBowl, {3, -1}, 1e-8, true, 10},    {raisedBowl, {0, 0}, 1e-8, false, 1},
+        {raisedBowl, {3, -1.01}, 1e-8, false, 1}, {saddle, {3, -1}, 1e-8, false, 4},
+        {narrowWell, {1000}, 1e-3, false, 1},     {nearWell, {1000}, 1e-3, false, 4},
+        {nearZero, {1000}, 1e-3, true, 4},
+    };
+    for (const auto& [f, x, tolerance, isAtMinimum, evaluations] : cases) {
+        Evaluations made;
+        EXPECT_EQ(IsAtMinimum(made.Of(f), x, f(x), tolerance), isAtMinimum) << testing::PrintToString(x);
+        EXPECT_EQ(made.values.size(), evaluations) << testing::PrintToString(x);
+    }
+}
+
 TEST(Minimiser, AFlatStartCostsOneGradientOfTheKindLastChosen) {
     int calls = 0;
     TOptimization minimiser = Minimiser(optBFGS, {}, {1, 2});
@@ -304,16 +339,16 @@ TEST(Minimiser, AFlatStartCostsOneGradientOfTheKindLastChosen) {
     EXPECT_TRUE(minimiser.Dirty());
     minimiser.Recalculate();
     EXPECT_FALSE(minimiser.Dirty());
-    // The value, the gradient of six evaluations a parameter, and the end test's model of n(n + 3), which
-    // does not curve: there the test ends.
-    EXPECT_EQ(std::exchange(calls, 0), 1 + 12 + 10);
+    // The value, the gradient of six evaluations a parameter, and the end test's probes along the first
+    // parameter, which show no curvature: there the test ends.
+    EXPECT_EQ(std::exchange(calls, 0), 1 + 12 + 2);
     EXPECT_EQ(minimiser.StopReason(), OptResSmallGrad);
     EXPECT_EQ(minimiser.IterationsDone(), 0);
     EXPECT_EQ(minimiser.FinalValue(), 7);
 
     minimiser.SetGradientFunction(nullptr);
     minimiser.Recalculate();
-    EXPECT_EQ(calls, 1 + 3 + 10);
+    EXPECT_EQ(calls, 1 + 3 + 2);
 }
 
 TEST(LineSearch, AcceptsExtendsOrRetreats) {

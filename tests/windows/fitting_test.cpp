@@ -191,6 +191,25 @@ TEST_F(Fitting, StopEndsEitherFitAtOnceAndKeepsItsBestValues) {
     EXPECT_THAT(Text("OutputSANSMemo"), testing::MatchesRegex("\n\n2[45][.0-9]*\n*"));
 }
 
+TEST_F(Fitting, QuittingEndsARunningFitAtOnceOnItsBestValues) {
+    Type(window, "toleranceBox", "0");
+    Type(window, "IterMaxBox", "3000000");
+    Choose(window, "RadioGroup1", "simplex");
+    dialogs.reply = QMessageBox::Yes;
+    int progressAtQuit = -1;
+    QTimer::singleShot(0, [&] {
+        progressAtQuit = Find<QProgressBar>(window, "ProgressBar").value();
+        EXPECT_TRUE(frame().close());
+    });
+    Click(window, "FitBouton");
+    EXPECT_EQ(progressAtQuit, 0) << "the quit was heard during the first run";
+    EXPECT_THAT(dialogs.TakeMessages(), ElementsAre("DO YOU WANT TO QUIT THE PROGRAM ?"));
+    EXPECT_EQ(Text("StopReasonBox"), "Stopped");
+    EXPECT_THAT(LogLines().back(), testing::EndsWith("\t\tStopped"));
+    EXPECT_LT(Find<TEditReal>(window, "EcartBox").GetValue(), 1e-6);
+    EXPECT_NEAR(workbench().spectra1D().Get("FitFunc")(3).value, 3.00006, 1e-3);
+}
+
 TEST_F(Fitting, AResultNeedsAName) {
     EXPECT_FALSE(Find(window, "CheckListBox1").isEnabled()) << "every parameter is fitted";
     const struct {

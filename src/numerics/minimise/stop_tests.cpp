@@ -18,17 +18,26 @@ using Eigen::VectorXd;
 constexpr double kProbeStep = 0x1p-17;
 /// The shortest share of the Newton step that is tried, in quarters from the whole step.
 constexpr double kShortestFraction = 0x1p-10;
+constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
+/// How many units of its last place the rounding of a value of f may reach, where a formula of many terms
+/// computes it.
+constexpr double kRoundingUlps = 16;
 
 /// The quadratic model of f about x, from central differences along the parameters that f reads. The mixed
 /// terms are central too: one-sided ones err by about the probe step times the third derivative, which in a
 /// narrow valley outweighs the curvature across it. For the same reason the gradient is extrapolated from
 /// differences over one and two steps, which leaves an error of the fourth power of the step: in such a
-/// valley the plain central difference errs by more than the gradient itself.
+/// valley the plain central difference errs by more than the gradient itself. The probes one step along each
+/// parameter come first, and one of them often shows that x is no minimum; the rest wait for Complete.
 class LocalModel {
 public:
-    LocalModel(const ScalarField& f, const TVector& x, double value, const std::vector<bool>& unused)
+    /// Probes f one step to either side of x along each parameter that it reads, 2n evaluations, until a
+    /// probe shows that x is no minimum: f falls there by more than `allowed`, or does not curve upwards
+    /// along that parameter, so that the whole model cannot either.
+    LocalModel(const ScalarField& f, const TVector& x, double value, const std::vector<bool>& unused,
+               double allowed)
         : f_(f), x_(x), value_(value) {
-        std::vector<double> above, below;
+        const auto isLow = [&](double probe) { return !(probe >= value - allowed); };
         for (std::size_t i = 0; i < x.size(); ++i) {
             if (i < unused.size() && unused[i]) continue;
             // A step that is exact in binary, so that the differences divide by the step that was taken.
@@ -36,25 +45,34 @@ public:
             const double step = (x[i] + wanted) - x[i];
             axes_.push_back(i);
             steps_.push_back(step);
-            above.push_back(f(Shifted(x, i, step)));
-            below.push_back(f(Shifted(x, i, -step)));
+            const double above = above_.emplace_back(f(Shifted(x, i, step)));
+            showsNoMinimum = isLow(above);
+            if (showsNoMinimum) return;
+            const double below = below_.emplace_back(f(Shifted(x, i, -step)));
+            showsNoMinimum = isLow(below) || !(above + below - 2 * value > 0);
+            if (showsNoMinimum) return;
         }
+    }
+
+    /// The gradient and the Hessian, once the probes along the parameters are all made: n(n + 1) evaluations
+    /// more.
+    void Complete() {
         const auto n = std::ssize(axes_);
         gradient = VectorXd(n);
         hessian = Eigen::MatrixXd(n, n);
         for (Eigen::Index i = 0; i < n; ++i) {
             const double h = steps_[i];
-            const double overOne = (above[i] - below[i]) / (2 * h);
+            const double overOne = (above_[i] - below_[i]) / (2 * h);
             const double overTwo =
-                (f(Shifted(x, axes_[i], 2 * h)) - f(Shifted(x, axes_[i], -2 * h))) / (4 * h);
+                (f_(Shifted(x_, axes_[i], 2 * h)) - f_(Shifted(x_, axes_[i], -2 * h))) / (4 * h);
             gradient(i) = (4 * overOne - overTwo) / 3;
-            hessian(i, i) = (above[i] + below[i] - 2 * value) / (h * h);
+            hessian(i, i) = (above_[i] + below_[i] - 2 * value_) / (h * h);
             for (Eigen::Index j = 0; j < i; ++j) {
                 const double k = steps_[j];
-                const double up = f(Shifted(Shifted(x, axes_[i], h), axes_[j], k));
-                const double down = f(Shifted(Shifted(x, axes_[i], -h), axes_[j], -k));
+                const double up = f_(Shifted(Shifted(x_, axes_[i], h), axes_[j], k));
+                const double down = f_(Shifted(Shifted(x_, axes_[i], -h), axes_[j], -k));
                 hessian(i, j) = hessian(j, i) =
-                    (up + down - above[i] - below[i] - above[j] - below[j] + 2 * value) / (2 * h * k);
+                    (up + down - above_[i] - below_[i] - above_[j] - below_[j] + 2 * value_) / (2 * h * k);
             }
         }
     }
@@ -70,9 +88,19 @@ public:
         return TestConvergence(x_, Moved(step), tolerance);
     }
 
+    /// The largest value of f at the probes one step along each parameter.
+    double LargestProbe() const {
+        double largest = 0;
+        for (const auto* probes : {&above_, &below_}) {
+            for (const double probe : *probes) largest = std::max(largest, std::abs(probe));
+        }
+        return largest;
+    }
+
     /// Whether f at x + step is below its value at x by more than `allowed`.
     bool FallsBy(const VectorXd& step, double allowed) const { return f_(Moved(step)) < value_ - allowed; }
 
+    bool showsNoMinimum = false;
     VectorXd gradient;
     Eigen::MatrixXd hessian;
 
@@ -82,6 +110,8 @@ private:
     double value_;
     std::vector<std::size_t> axes_;
     std::vector<double> steps_;
+    std::vector<double> above_;
+    std::vector<double> below_;
 };
 
 }  // namespace
@@ -97,13 +127,17 @@ bool TestConvergence(const TVector& before, const TVector& after, double toleran
 }
 
 bool IsNegligible(double step, double norm) {
-    constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
     return (norm + kEpsilon) * kEpsilon >= step;
 }
 
 bool IsAtMinimum(const ScalarField& f, const TVector& x, double value, double tolerance,
                  const std::vector<bool>& unused) {
-    const LocalModel model(f, x, value, unused);
+    const double allowed = tolerance * std::abs(value);
+    // A point that f falls below by more than the tolerance is no minimum to within it, however short the
+    // steps of the model; most ends that are no minimum are settled at the first probes.
+    LocalModel model(f, x, value, unused, allowed);
+    if (model.showsNoMinimum) return false;
+    model.Complete();
     const VectorXd& gradient = model.gradient;
     const Eigen::MatrixXd& hessian = model.hessian;
     if (!gradient.allFinite() || !hessian.allFinite()) return false;
@@ -117,16 +151,20 @@ bool IsAtMinimum(const ScalarField& f, const TVector& x, double value, double to
     const VectorXd alongEach = -gradient.cwiseQuotient(hessian.diagonal());
     const VectorXd newton = -curvature.solve(gradient);
 
-    // Near a minimum of 0, a fall of Tolerance·f is lost in the rounding of f; the steps tell instead.
-    if (model.IsWithinTolerance(alongEach, tolerance) && model.IsWithinTolerance(newton, tolerance))
-        return true;
-
     // The gradient counts against the curvature of the whole model, whose fall to its lowest point bounds
     // what any step promises: in a narrow valley that curves, the straight steps soon climb its walls and
     // fall by little, while the slope along its floor promises more. The promises of the steps along each
     // parameter, added up, may exceed it, but cannot all be kept at once.
-    const double allowed = tolerance * std::abs(value);
-    if (!(-0.5 * gradient.dot(newton) <= allowed)) return false;
+    const double promised = -0.5 * gradient.dot(newton);
+    // Near a minimum of 0, a fall of Tolerance·f is lost in the rounding of f, and the steps tell instead.
+    // That is so where the model's own least value, or the fall to it, is lost in the rounding of the values
+    // that f takes at the probes. Elsewhere the fall can be seen, and one of more than Tolerance·f shows no
+    // minimum, however short the steps: in a narrow valley they are short at any height.
+    const double rounding = kRoundingUlps * kEpsilon * model.LargestProbe();
+    if (std::min(promised, value - promised) <= rounding && model.IsWithinTolerance(alongEach, tolerance) &&
+        model.IsWithinTolerance(newton, tolerance))
+        return true;
+    if (!(promised <= allowed)) return false;
     // A promise of the model is not enough: f itself must not fall.
     if (model.FallsBy(alongEach, allowed)) return false;
     for (double fraction = 1; fraction >= kShortestFraction; fraction /= 4) {
