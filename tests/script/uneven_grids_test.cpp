@@ -86,6 +86,37 @@ TEST_F(UnevenGrids, TheSliceIsThePlaneNearestToP1WhicheverWayTheZAreListed) {
     }
 }
 
+TEST_F(UnevenGrids, ACutAlongALineTakesTheLineNearestToItsCoordinateWhicheverWayTheyAreListed) {
+    const std::vector<double> ys = {0, 0.1, 0.3, 0.7, 1.5, 3.1};
+    const std::pair<double, double> cases[] = {{0.7, 0.7}, {1.5, 1.5}, {0.25, 0.3}, {1, 0.7}, {3.85, 3.1}};
+    for (const std::vector<double>& listing : {ys, Reversed(ys)}) {
+        const spectre map = MapOn(kUnevenX, listing);
+        for (const auto& [y, line] : cases) {
+            EXPECT_EQ(CutAlongX(map, y)(1).value, 100 + line) << y;
+            EXPECT_EQ(CutAlongY(MapOn(listing, kUnevenY), y)(1).value, 100 * line + 2) << y;
+        }
+        EXPECT_THAT([&] { CutAlongX(map, 3.95); }, FailsWith("Cannot cut at y = 3.95"));
+    }
+}
+
+TEST_F(UnevenGrids, ACurveListedOutOfOrderIsReadByItsCoordinatesOrRefused) {
+    const std::vector<double> x = {3, 0, 6, 1, 4};
+    curves.Store("c", Curve({30, 0, 60, 10, 40}, x));
+    // Those that build a grid from the first and last x, or interpolate, say why they cannot.
+    for (const char* call : {"Resample[c,1,\"r\"]", "resize1D[c,0,6,\"r\"]", "resample1D[c,2,\"r\"]"}) {
+        const Texts lines = Run(call);
+        ASSERT_THAT(lines, ElementsAre(StartsWith("!! "))) << call;
+        EXPECT_THAT(lines[0], HasSubstr("\"c\"")) << call;
+        EXPECT_FALSE(curves.Find("r")) << call;
+    }
+    // Those that take the points in a range give what the sorted curve gives.
+    Do("extract1D[c,4,1,\"r\"]");
+    EXPECT_EQ(XOf(curves.Get("r")), (std::vector<double>{3, 1, 4}));
+    EXPECT_THAT(ValuesOf(curves.Get("r")), ElementsAre(30, 10, 40));
+    Do("IntegraleSpectre1D[c,4,1,\"v\"]");
+    EXPECT_EQ(Variable("v"), 80);
+}
+
 TEST_F(UnevenGrids, AnExtractTakesThePointsInTheBoxAndNoOther) {
     // extract2D moves its corners down to the grid; the windows take the cursors' nearest points.
     const struct {

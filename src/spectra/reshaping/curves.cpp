@@ -27,6 +27,8 @@ spectre CurveOnAxis(const UniformAxis& x, const ValueAt& valueAt) {
 }  // namespace
 
 spectre OnRange(const spectre& curve, double first, double last) {
+    // The grid continued both ways is the one from the first x to the last: a curve that turns back has none.
+    InOrder(curve, Axis::X(curve), 'x');
     const double step = StepOf(curve);
     // The indices, on the curve's grid continued both ways, of the points between the bounds.
     const double from = (first - curve(0).x) / step;
@@ -100,6 +102,9 @@ spectre Rebinned(const spectre& curve, double step) {
 
 spectre ResampledCurve(const spectre& curve, double step) {
     RequirePoints(curve);
+    // Listed out of order, the first and last x need not be the ends, and a crossing need not be a point's
+    // neighbours.
+    InOrder(curve, Axis::X(curve), 'x');
     return CurveOnAxis(UniformAxis::Toward(curve(0).x, step, LastX(curve)), Interpolator1D(curve));
 }
 
