@@ -99,6 +99,22 @@ TEST_F(UnevenGrids, ACutAlongALineTakesTheLineNearestToItsCoordinateWhicheverWay
     }
 }
 
+TEST_F(UnevenGrids, ALineMarksThePointsWhoseOwnCellItCrosses) {
+    // y = 0, 2, 2.5, 4 have the cells [-1, 1], [1, 2.25], [2.25, 3.25] and [3.25, 4.75].
+    const std::pair<double, double> cases[] = {{0.9, 0}, {2.2, 2}, {2.3, 2.5}, {3.5, 4}};
+    for (const std::vector<double>& listing : {kUnevenY, Reversed(kUnevenY)}) {
+        images.Store("M", MapOn(kUnevenX, listing));
+        for (const auto& [at, marked] : cases) {
+            Do(Concat("line[M,0,", at, ",5,", at, ",7,\"L\"]"));
+            std::vector<double> rows;
+            for (const spectrepoint& point : images.Get("L").data()) {
+                if (point.value == 7) rows.push_back(point.y);
+            }
+            EXPECT_EQ(rows, std::vector<double>(kUnevenX.size(), marked)) << at;
+        }
+    }
+}
+
 TEST_F(UnevenGrids, ACurveListedOutOfOrderIsReadByItsCoordinatesOrRefused) {
     const std::vector<double> x = {3, 0, 6, 1, 4};
     curves.Store("c", Curve({30, 0, 60, 10, 40}, x));
