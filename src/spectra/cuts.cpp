@@ -26,8 +26,8 @@ spectre CurveFor(const spectre& image, int size) {
 int NearestIndex(const Axis& axis, double coordinate, char axisName) {
     if (axis.size() == 1) return 0;
     if (const std::optional<int> index = axis.NearestIndex(coordinate)) return *index;
-    throw OperationError(Concat("Cannot cut at ", axisName, " = ", coordinate, ": the axis runs from ",
-                                axis.first(), " to ", axis.last()));
+    throw OperationError(
+        Concat("Cannot cut at ", axisName, " = ", coordinate, ": the axis runs ", RunOf(axis)));
 }
 
 spectrepoint CurvePoint(double x, const spectrepoint& source) {

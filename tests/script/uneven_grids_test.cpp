@@ -115,6 +115,23 @@ TEST_F(UnevenGrids, ALineMarksThePointsWhoseOwnCellItCrosses) {
     }
 }
 
+TEST_F(UnevenGrids, ARefusalOnAnAxisOutOfOrderGivesItsLowestAndHighestPoints) {
+    images.Store("M", MapOn({3, 0, 5, 1.5, 1, 3.2}, {2, 0, 4, 2.5}));
+    volumes.Store("V", VolumeOn({0.3, 0, 3.1, 0.1, 1.5, 0.7}));
+    const std::pair<const char*, const char*> cases[] = {
+        {"ProjV[M,6,7,\"R\"]", "it runs from 0 to 5"},
+        {"extract2D[M,0,5,5,6,\"R\"]", "which runs from 0 to 4"},
+        {"lineX[M,7,1,\"R\"]", "whose x runs from 0 to 5"},
+    };
+    for (const auto& [call, run] : cases) EXPECT_THAT(Run(call), ElementsAre(HasSubstr(run))) << call;
+    EXPECT_THAT(
+        [&] {
+            SliceOfVolume(volumes.Get("V"), 0, 1, {0, 0, 5});
+        },
+        FailsWith("the axis runs from 0 to 3.1"));
+    EXPECT_THAT([&] { CutAlongX(images.Get("M"), 9); }, FailsWith("the axis runs from 0 to 4"));
+}
+
 TEST_F(UnevenGrids, ACurveListedOutOfOrderIsReadByItsCoordinatesOrRefused) {
     const std::vector<double> x = {3, 0, 6, 1, 4};
     curves.Store("c", Curve({30, 0, 60, 10, 40}, x));

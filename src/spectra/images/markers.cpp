@@ -1,7 +1,7 @@
 #include "spectra/images/markers.h"
 
 #include "base/text.h"
-#include "spectra/axis.h"
+#include "spectra/grid_ranges.h"
 
 namespace korvane {
 namespace {
@@ -41,8 +41,7 @@ spectre LineAcross(const spectre& image, const Axis& axis, double spectrepoint::
     const ValueRange cell = nearest ? axis.CellAround(*nearest) : ValueRange{NAN, NAN};
     if (!(cell.min < at && at < cell.max)) {
         throw OperationError(Concat(line, nearest ? " marks no point of \"" : " misses \"", image.name,
-                                    "\", whose ", axisName, " runs from ", axis.first(), " to ",
-                                    axis.last()));
+                                    "\", whose ", axisName, " runs ", RunOf(axis)));
     }
     const double marked = axis[*nearest];
     return Marked(

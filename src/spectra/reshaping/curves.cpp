@@ -41,7 +41,7 @@ spectre OnRange(const spectre& curve, double first, double last) {
     const auto onCurve = [&](int i) { return curve.Contains(index(i)); };
     // A range that holds none of the curve's own points would give nothing but 0.
     if (MaxOf(lowest, 0) > MinOf(lowest + count - 1, curve.nx() - 1))
-        ThrowNoPointBetween(curve, 'x', first, last, curve(0).x, LastX(curve));
+        ThrowNoPointBetween(curve, 'x', first, last, Axis::X(curve));
     spectre moved = CurveOf(
         count, [&](int i) { return onCurve(i) ? curve(index(i)).x : curve(0).x + (lowest + i) * step; },
         [&](int i) { return onCurve(i) ? curve(index(i)).value : 0; });
