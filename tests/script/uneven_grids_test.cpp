@@ -226,6 +226,15 @@ TEST_F(UnevenGrids, PlanesShareTheMonitorByTheirIntervalWhicheverWayTheyAreListe
         const std::vector<double> shares = {1, 1, 2, 4, 8};
         EXPECT_EQ(monitors, listing == zs ? shares : Reversed(shares));
     }
+    // Below 0, or with no plane above it, the shares would be negative, infinite or NaN.
+    images.DeleteByName("R");
+    for (const std::vector<double>& below :
+         {std::vector<double>{-0.3, -0.2, 0}, {-3, -2, -1}, {0, 0}, {-1, 2}}) {
+        volumes.Store("V", VolumeOn(below)).monitor = 16;
+        EXPECT_THAT(Run("Spectre3DTo2D[V,\"R\",2,\"norm/inter\"]"),
+                    ElementsAre(HasSubstr("cannot share its monitor by the intervals of z from 0")));
+        EXPECT_FALSE(images.Find("R"));
+    }
 }
 
 TEST_F(UnevenGrids, WhatTheManualPromisesWhicheverWayTheAxesRun) {
