@@ -248,6 +248,15 @@ TEST_F(UnevenGrids, WhatTheManualPromisesWhicheverWayTheAxesRun) {
     images.Store("B", MapOn({4, 3}, {0, 1}));
     Do("concat2D[A,B,\"R\"]");
     EXPECT_THAT(ValuesOf(images.Get("R")), ElementsAre(0, 1, 100, 101, 200, 201, 300, 301, 400, 401));
+    // Off the grid of A, by half a step along x or along y, a point of B would take its neighbour's place.
+    images.DeleteByName("R");
+    for (const auto& [x, y] :
+         {std::pair{std::vector<double>{3.5, 4.5}, std::vector<double>{0, 1}}, {{1, 2}, {0.5, 1.5}}}) {
+        images.Store("B", MapOn(x, y));
+        EXPECT_THAT(Run("concat2D[A,B,\"R\"]"),
+                    ElementsAre(HasSubstr("of \"B\" lies between the lines of the joined grid")));
+        EXPECT_FALSE(images.Find("R"));
+    }
 }
 
 TEST_F(UnevenGrids, ABoundOnTheLastGridLineIsOnTheMap) {
