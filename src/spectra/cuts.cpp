@@ -22,15 +22,12 @@ spectre CurveFor(const spectre& image, int size) {
     return curve;
 }
 
+/// The line nearest to a coordinate, found by the lines' own coordinates, whatever the steps.
 int NearestIndex(const Axis& axis, double coordinate, char axisName) {
-    if (axis.first() == axis.last()) return 0;
-    const int index =
-        RoundToInt((coordinate - axis.first()) * (axis.size() - 1) / (axis.last() - axis.first()));
-    if (index < 0 || index >= axis.size()) {
-        throw OperationError(Concat("Cannot cut at ", axisName, " = ", coordinate, ": the axis runs from ",
-                                    axis.first(), " to ", axis.last()));
-    }
-    return index;
+    if (axis.size() == 1) return 0;
+    if (const std::optional<int> index = axis.NearestIndex(coordinate)) return *index;
+    throw OperationError(
+        Concat("Cannot cut at ", axisName, " = ", coordinate, ": the axis runs ", RunOf(axis)));
 }
 
 spectrepoint CurvePoint(double x, const spectrepoint& source) {

@@ -17,7 +17,7 @@ ValueRange RangeWithPoints(const spectre& spectrum, char axisName, const Axis& a
                            double bound2) {
     if (axis.size() == 0) throw OperationError(Concat('"', spectrum.name, "\" has no points"));
     if (const std::optional<ValueRange> range = RangeOnAxis(axis, bound1, bound2)) return *range;
-    ThrowNoPointBetween(spectrum, axisName, bound1, bound2, axis.first(), axis.last());
+    ThrowNoPointBetween(spectrum, axisName, bound1, bound2, axis);
 }
 
 Axis InOrder(const spectre& spectrum, Axis axis, char axisName) {
@@ -27,10 +27,15 @@ Axis InOrder(const spectre& spectrum, Axis axis, char axisName) {
                "\" are not listed in order: each point must lie at or beyond the one before it"));
 }
 
-void ThrowNoPointBetween(const spectre& spectrum, char axisName, double bound1, double bound2, double first,
-                         double last) {
+std::string RunOf(const Axis& axis) {
+    if (axis.ordered()) return Concat("from ", axis.first(), " to ", axis.last());
+    return Concat("from ", axis.span().min, " to ", axis.span().max);
+}
+
+void ThrowNoPointBetween(const spectre& spectrum, char axisName, double bound1, double bound2,
+                         const Axis& axis) {
     throw OperationError(Concat("No point of \"", spectrum.name, "\" lies between ", axisName, " = ", bound1,
-                                " and ", bound2, ": it runs from ", first, " to ", last));
+                                " and ", bound2, ": it runs ", RunOf(axis)));
 }
 
 }  // namespace korvane

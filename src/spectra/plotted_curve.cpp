@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <ranges>
 
 #include "base/parallel.h"
+#include "spectra/axis.h"
 
 namespace korvane {
 namespace {
@@ -44,8 +46,16 @@ PlottedCurve PlotCurve(const spectre& spectrum, double factor, bool logarithmicX
 }
 
 double SumBetween(std::span<const CurvePoint> points, double lower, double upper) {
+    // A point that stands on a bound but for rounding is on it, as it is for the integrals of the sequences:
+    // the cursors stand on the points of one curve, and another may list the same x computed otherwise.
+    double tolerance = 0;
+    if (points.size() > 1) {
+        const auto [lowest, highest] = std::ranges::minmax(points | std::views::transform(&CurvePoint::x));
+        tolerance = kGridTolerance * (highest - lowest) / static_cast<double>(points.size() - 1);
+        if (!std::isfinite(tolerance)) tolerance = 0;
+    }
     return ParallelSum(points.size(), 1, [&](std::size_t n) {
-        return points[n].x > lower && points[n].x <= upper ? points[n].y : 0.0;
+        return points[n].x > lower + tolerance && points[n].x <= upper + tolerance ? points[n].y : 0.0;
     });
 }
 

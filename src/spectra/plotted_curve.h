@@ -31,7 +31,8 @@ struct PlottedCurve {
 /// These five kinds also show their imaginary part, when "Complex" is their one parameter.
 PlottedCurve PlotCurve(const spectre& spectrum, double factor, bool logarithmicX);
 
-/// The sum of y over the points with lower < x ≤ upper.
+/// The sum of y over the points with lower < x ≤ upper, each bound within the grid tolerance of the points'
+/// mean spacing.
 double SumBetween(std::span<const CurvePoint> points, double lower, double upper);
 
 /// The index of the first point nearest to x.

@@ -86,6 +86,70 @@ TEST_F(UnevenGrids, TheSliceIsThePlaneNearestToP1WhicheverWayTheZAreListed) {
     }
 }
 
+TEST_F(UnevenGrids, ACutAlongALineTakesTheLineNearestToItsCoordinateWhicheverWayTheyAreListed) {
+    const std::vector<double> ys = {0, 0.1, 0.3, 0.7, 1.5, 3.1};
+    const std::pair<double, double> cases[] = {{0.7, 0.7}, {1.5, 1.5}, {0.25, 0.3}, {1, 0.7}, {3.85, 3.1}};
+    for (const std::vector<double>& listing : {ys, Reversed(ys)}) {
+        const spectre map = MapOn(kUnevenX, listing);
+        for (const auto& [y, line] : cases) {
+            EXPECT_EQ(CutAlongX(map, y)(1).value, 100 + line) << y;
+            EXPECT_EQ(CutAlongY(MapOn(listing, kUnevenY), y)(1).value, 100 * line + 2) << y;
+        }
+        EXPECT_THAT([&] { CutAlongX(map, 3.95); }, FailsWith("Cannot cut at y = 3.95"));
+    }
+}
+
+TEST_F(UnevenGrids, ALineMarksThePointsWhoseOwnCellItCrosses) {
+    // y = 0, 2, 2.5, 4 have the cells [-1, 1], [1, 2.25], [2.25, 3.25] and [3.25, 4.75].
+    const std::pair<double, double> cases[] = {{0.9, 0}, {2.2, 2}, {2.3, 2.5}, {3.5, 4}};
+    for (const std::vector<double>& listing : {kUnevenY, Reversed(kUnevenY)}) {
+        images.Store("M", MapOn(kUnevenX, listing));
+        for (const auto& [at, marked] : cases) {
+            Do(Concat("line[M,0,", at, ",5,", at, ",7,\"L\"]"));
+            std::vector<double> rows;
+            for (const spectrepoint& point : images.Get("L").data()) {
+                if (point.value == 7) rows.push_back(point.y);
+            }
+            EXPECT_EQ(rows, std::vector<double>(kUnevenX.size(), marked)) << at;
+        }
+    }
+}
+
+TEST_F(UnevenGrids, ARefusalOnAnAxisOutOfOrderGivesItsLowestAndHighestPoints) {
+    images.Store("M", MapOn({3, 0, 5, 1.5, 1, 3.2}, {2, 0, 4, 2.5}));
+    volumes.Store("V", VolumeOn({0.3, 0, 3.1, 0.1, 1.5, 0.7}));
+    const std::pair<const char*, const char*> cases[] = {
+        {"ProjV[M,6,7,\"R\"]", "it runs from 0 to 5"},
+        {"extract2D[M,0,5,5,6,\"R\"]", "which runs from 0 to 4"},
+        {"lineX[M,7,1,\"R\"]", "whose x runs from 0 to 5"},
+    };
+    for (const auto& [call, run] : cases) EXPECT_THAT(Run(call), ElementsAre(HasSubstr(run))) << call;
+    EXPECT_THAT(
+        [&] {
+            SliceOfVolume(volumes.Get("V"), 0, 1, {0, 0, 5});
+        },
+        FailsWith("the axis runs from 0 to 3.1"));
+    EXPECT_THAT([&] { CutAlongX(images.Get("M"), 9); }, FailsWith("the axis runs from 0 to 4"));
+}
+
+TEST_F(UnevenGrids, ACurveListedOutOfOrderIsReadByItsCoordinatesOrRefused) {
+    const std::vector<double> x = {3, 0, 6, 1, 4};
+    curves.Store("c", Curve({30, 0, 60, 10, 40}, x));
+    // Those that build a grid from the first and last x, or interpolate, say why they cannot.
+    for (const char* call : {"Resample[c,1,\"r\"]", "resize1D[c,0,6,\"r\"]", "resample1D[c,2,\"r\"]"}) {
+        const Texts lines = Run(call);
+        ASSERT_THAT(lines, ElementsAre(StartsWith("!! "))) << call;
+        EXPECT_THAT(lines[0], HasSubstr("\"c\"")) << call;
+        EXPECT_FALSE(curves.Find("r")) << call;
+    }
+    // Those that take the points in a range give what the sorted curve gives.
+    Do("extract1D[c,4,1,\"r\"]");
+    EXPECT_EQ(XOf(curves.Get("r")), (std::vector<double>{3, 1, 4}));
+    EXPECT_THAT(ValuesOf(curves.Get("r")), ElementsAre(30, 10, 40));
+    Do("IntegraleSpectre1D[c,4,1,\"v\"]");
+    EXPECT_EQ(Variable("v"), 80);
+}
+
 TEST_F(UnevenGrids, AnExtractTakesThePointsInTheBoxAndNoOther) {
     // extract2D moves its corners down to the grid; the windows take the cursors' nearest points.
     const struct {
@@ -162,6 +226,15 @@ TEST_F(UnevenGrids, PlanesShareTheMonitorByTheirIntervalWhicheverWayTheyAreListe
         const std::vector<double> shares = {1, 1, 2, 4, 8};
         EXPECT_EQ(monitors, listing == zs ? shares : Reversed(shares));
     }
+    // Below 0, or with no plane above it, the shares would be negative, infinite or NaN.
+    images.DeleteByName("R");
+    for (const std::vector<double>& below :
+         {std::vector<double>{-0.3, -0.2, 0}, {-3, -2, -1}, {0, 0}, {-1, 2}}) {
+        volumes.Store("V", VolumeOn(below)).monitor = 16;
+        EXPECT_THAT(Run("Spectre3DTo2D[V,\"R\",2,\"norm/inter\"]"),
+                    ElementsAre(HasSubstr("cannot share its monitor by the intervals of z from 0")));
+        EXPECT_FALSE(images.Find("R"));
+    }
 }
 
 TEST_F(UnevenGrids, WhatTheManualPromisesWhicheverWayTheAxesRun) {
@@ -175,6 +248,15 @@ TEST_F(UnevenGrids, WhatTheManualPromisesWhicheverWayTheAxesRun) {
     images.Store("B", MapOn({4, 3}, {0, 1}));
     Do("concat2D[A,B,\"R\"]");
     EXPECT_THAT(ValuesOf(images.Get("R")), ElementsAre(0, 1, 100, 101, 200, 201, 300, 301, 400, 401));
+    // Off the grid of A, by half a step along x or along y, a point of B would take its neighbour's place.
+    images.DeleteByName("R");
+    for (const auto& [x, y] :
+         {std::pair{std::vector<double>{3.5, 4.5}, std::vector<double>{0, 1}}, {{1, 2}, {0.5, 1.5}}}) {
+        images.Store("B", MapOn(x, y));
+        EXPECT_THAT(Run("concat2D[A,B,\"R\"]"),
+                    ElementsAre(HasSubstr("of \"B\" lies between the lines of the joined grid")));
+        EXPECT_FALSE(images.Find("R"));
+    }
 }
 
 TEST_F(UnevenGrids, ABoundOnTheLastGridLineIsOnTheMap) {

@@ -79,6 +79,28 @@ TEST_F(Graph1D, TheIntegralRunsFromPointToPointOfTheCursorsAndFollowsEachStep) {
     EXPECT_EQ(Text("IntegralBox"), "768");
 }
 
+TEST_F(Graph1D, AnotherCurveIsIntegratedBetweenTheCursorsPointsButForRounding) {
+    // A lists x as typed, 0.3 and 0.7; B computes them as 0.1 i, 0.30000000000000004 and 0.7000000000000001.
+    const std::vector<double> typed = {0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9};
+    std::vector<double> computed, y;
+    for (int i = 0; i < 10; ++i) {
+        computed.push_back(i * 0.1);
+        y.push_back(std::ldexp(1.0, i));
+    }
+    list.Store("peak", Curve(y, typed));
+    list.Store("copy", Curve(y, computed));
+    window.ReplotAll();
+    Pick(window, "cocourbe2", "copy");
+    Pick(window, "CourbeAintegrerBox", "B");
+    ClickAt(0, Qt::LeftButton);
+    ClickAt(0.3, Qt::RightButton);
+    EXPECT_EQ(Text("IntegralBox"), "14");
+    for (int step = 0; step < 3; ++step) Click(window, "SpinButton1Up");
+    for (int step = 0; step < 4; ++step) Click(window, "SpinButton2Up");
+    EXPECT_EQ(Text("PosCurseurBleu"), "0.7000000");
+    EXPECT_EQ(Text("IntegralBox"), "240");
+}
+
 TEST_F(Graph1D, AScaleHoldsForThatCurveInEveryWindow) {
     Click(frame(), "N1D1");
     QWidget& extra = *workbench().forms().back();

@@ -1,14 +1,13 @@
 #include "spectra/images/markers.h"
 
 #include "base/text.h"
-#include "spectra/axis.h"
+#include "spectra/grid_ranges.h"
 
 namespace korvane {
 namespace {
 
-double HalfStep(const Axis& axis) {
+void RequireTwoPointsAcross(const Axis& axis) {
     if (axis.size() < 2) throw OperationError("A line needs an image of two points at least across it");
-    return axis.meanSpacing() / 2;
 }
 
 /// Throws OperationError, naming the line as `line` describes it, when the line marks no point: a marker
@@ -17,7 +16,7 @@ template <typename OnLine>
 spectre Marked(const spectre& image, double value, const OnLine& onLine, const std::string& line) {
     bool marks = false;
     spectre marker = ImageLike(image, [&](int i, int j) {
-        if (!onLine(image(i, j))) return 0.0;
+        if (!onLine(image(i, j), j)) return 0.0;
         marks = true;
         return value;
     });
@@ -36,18 +35,17 @@ int PointsBetweenLines(const UniformAxis& axis, double spacing) {
 /// neither is marked.
 spectre LineAcross(const spectre& image, const Axis& axis, double spectrepoint::*along, char axisName,
                    double at, double value) {
-    if (axis.size() < 2) throw OperationError("A line needs an image of two points at least across it");
+    RequireTwoPointsAcross(axis);
     const std::string line = Concat("The line ", axisName, " = ", at);
     const std::optional<int> nearest = axis.NearestIndex(at);
     const ValueRange cell = nearest ? axis.CellAround(*nearest) : ValueRange{NAN, NAN};
     if (!(cell.min < at && at < cell.max)) {
         throw OperationError(Concat(line, nearest ? " marks no point of \"" : " misses \"", image.name,
-                                    "\", whose ", axisName, " runs from ", axis.first(), " to ",
-                                    axis.last()));
+                                    "\", whose ", axisName, " runs ", RunOf(axis)));
     }
     const double marked = axis[*nearest];
     return Marked(
-        image, value, [=](const spectrepoint& point) { return point.*along == marked; }, line);
+        image, value, [=](const spectrepoint& point, int) { return point.*along == marked; }, line);
 }
 
 }  // namespace
@@ -61,7 +59,8 @@ spectre LineAtY(const spectre& image, double y, double value) {
 }
 
 spectre LineBetween(const spectre& image, MapPosition start, MapPosition end, double value) {
-    const double reach = HalfStep(Axis::Y(image));
+    const Axis y = Axis::Y(image);
+    RequireTwoPointsAcross(y);
     const std::string line =
         Concat("The line from (", start.x, ", ", start.y, ") to (", end.x, ", ", end.y, ')');
     if (start.x == end.x) throw OperationError(Concat(line, " runs along y: lineX draws it"));
@@ -69,9 +68,11 @@ spectre LineBetween(const spectre& image, MapPosition start, MapPosition end, do
     const double slope = (end.y - start.y) / (end.x - start.x);
     return Marked(
         image, value,
-        [=](const spectrepoint& point) {
-            const double y = (point.x - start.x) * slope + start.y;
-            return std::abs(point.y - y) < reach && start.x <= point.x && point.x <= end.x;
+        // A point is marked where the line crosses its own cell, strictly inside, whatever the steps.
+        [&](const spectrepoint& point, int j) {
+            const double at = (point.x - start.x) * slope + start.y;
+            const ValueRange cell = y.CellAround(j);
+            return cell.min < at && at < cell.max && start.x <= point.x && point.x <= end.x;
         },
         line);
 }

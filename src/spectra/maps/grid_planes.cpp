@@ -17,7 +17,7 @@ std::array<Axis, 3> AxesOf(const spectre& spectrum) {
 Axis::Ranks PlanesBetween(const spectre& spectrum, const Axis& axis, int axisNumber, double bound1,
                           double bound2) {
     if (const std::optional<Axis::Ranks> ranks = axis.RanksBetween(bound1, bound2)) return *ranks;
-    ThrowNoPointBetween(spectrum, kAxisNames[axisNumber], bound1, bound2, axis.first(), axis.last());
+    ThrowNoPointBetween(spectrum, kAxisNames[axisNumber], bound1, bound2, axis);
 }
 
 /// The points of the given ranks along each axis, in the order of the ranks.
@@ -46,7 +46,7 @@ double CursorPoint(const Axis& axis, double cursor) {
 double SnappedDown(const spectre& map, const Axis& axis, double coordinate, char axisName) {
     if (!axis.Covers(coordinate)) {
         throw OperationError(Concat(axisName, " = ", coordinate, " lies outside the axis of \"", map.name,
-                                    "\", which runs from ", axis.first(), " to ", axis.last()));
+                                    "\", which runs ", RunOf(axis)));
     }
     return axis[axis.IndexOfRank(axis.RanksBetween(axis.span().min, coordinate)->highest)];
 }
@@ -65,7 +65,7 @@ Box CursorBox(const spectre& map, MapPosition cursor1, MapPosition cursor2) {
         // A box beyond one edge would shrink to that edge's line, which the cursors do not hold.
         const ValueRange range = axis.Widened(a, b);
         if (!(range.max >= axis.span().min && range.min <= axis.span().max))
-            ThrowNoPointBetween(map, name, a, b, axis.first(), axis.last());
+            ThrowNoPointBetween(map, name, a, b, axis);
         return ValueRange{CursorPoint(axis, a), CursorPoint(axis, b)};
     };
     const ValueRange xs = onAxis(x, cursor1.x, cursor2.x, 'x');

@@ -64,7 +64,7 @@ spectre SliceOfVolume(const spectre& volume, int abscissa, int ordinate, const P
     const std::optional<int> plane = axis.size() == 1 ? 0 : axis.NearestIndex(through[across]);
     if (!plane) {
         throw OperationError(Concat("No plane of ", kAxisNames[across], " lies at ", through[across],
-                                    ": the axis runs from ", axis.first(), " to ", axis.last()));
+                                    ": the axis runs ", RunOf(axis)));
     }
     const int nearest = *plane;
     return MapOfVolume(volume, abscissa, ordinate, [&](std::array<int, 3> index) {

@@ -1,5 +1,7 @@
 #include "spectra/reshaping/assembling.h"
 
+#include <cmath>
+
 #include "base/rounding.h"
 #include "base/text.h"
 #include "spectra/axis.h"
@@ -9,6 +11,9 @@ namespace korvane {
 namespace {
 
 constexpr double kLargestStepDifference = 1e-8;
+/// How far from a line of the joined grid a point may lie and be on it, as a share of a step: coordinates
+/// computed as first + index × step lie far closer.
+constexpr double kLargestGridOffset = 1e-6;
 
 using Coordinate = double spectrepoint::*;
 
@@ -123,11 +128,21 @@ spectre Merged(const spectre& a, const spectre& b) {
     const UniformAxis x = CommonAxis(a, b, &spectrepoint::x);
     const UniformAxis y = CommonAxis(a, b, &spectrepoint::y);
     spectre merged = ImageOnAxes(x, y, [](int, int) { return 0; });
+    // A point between the grid's lines would take a neighbour's place, or be taken by one, in silence.
+    const auto onGrid = [](double steps) { return std::abs(steps - std::rint(steps)) <= kLargestGridOffset; };
     for (const spectre* image : {&a, &b}) {
         ForFirstLayer(*image, [&](const spectrepoint& point) {
-            const int i = RoundToInt((point.x - x.first) / x.step);
-            const int j = RoundToInt((point.y - y.first) / y.step);
-            if (merged.Contains(i, j)) CopyXYValue(point, merged(i, j));
+            const double i = (point.x - x.first) / x.step;
+            const double j = (point.y - y.first) / y.step;
+            if (!onGrid(i) || !onGrid(j)) {
+                throw OperationError(Concat("The point (", point.x, ", ", point.y, ") of \"", image->name,
+                                            "\" lies between the lines of the joined grid, which runs from (",
+                                            x.first, ", ", y.first, ") by steps of ", x.step, " and ",
+                                            y.step));
+            }
+            const int column = RoundToInt(i);
+            const int row = RoundToInt(j);
+            if (merged.Contains(column, row)) CopyXYValue(point, merged(column, row));
         });
     }
     merged.typX = a.typX;

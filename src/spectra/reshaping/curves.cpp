@@ -27,6 +27,8 @@ spectre CurveOnAxis(const UniformAxis& x, const ValueAt& valueAt) {
 }  // namespace
 
 spectre OnRange(const spectre& curve, double first, double last) {
+    // The grid continued both ways is the one from the first x to the last: a curve that turns back has none.
+    InOrder(curve, Axis::X(curve), 'x');
     const double step = StepOf(curve);
     // The indices, on the curve's grid continued both ways, of the points between the bounds.
     const double from = (first - curve(0).x) / step;
@@ -39,7 +41,7 @@ spectre OnRange(const spectre& curve, double first, double last) {
     const auto onCurve = [&](int i) { return curve.Contains(index(i)); };
     // A range that holds none of the curve's own points would give nothing but 0.
     if (MaxOf(lowest, 0) > MinOf(lowest + count - 1, curve.nx() - 1))
-        ThrowNoPointBetween(curve, 'x', first, last, curve(0).x, LastX(curve));
+        ThrowNoPointBetween(curve, 'x', first, last, Axis::X(curve));
     spectre moved = CurveOf(
         count, [&](int i) { return onCurve(i) ? curve(index(i)).x : curve(0).x + (lowest + i) * step; },
         [&](int i) { return onCurve(i) ? curve(index(i)).value : 0; });
@@ -100,6 +102,9 @@ spectre Rebinned(const spectre& curve, double step) {
 
 spectre ResampledCurve(const spectre& curve, double step) {
     RequirePoints(curve);
+    // Listed out of order, the first and last x need not be the ends, and a crossing need not be a point's
+    // neighbours.
+    InOrder(curve, Axis::X(curve), 'x');
     return CurveOnAxis(UniformAxis::Toward(curve(0).x, step, LastX(curve)), Interpolator1D(curve));
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/text.h"
+#include "spectra/grid_ranges.h"
 #include "spectra/interpolation.h"
 #include "spectra/new_grids.h"
 
@@ -22,6 +23,13 @@ double PlaneMonitor(const spectre& volume, int k, MonitorShare share) {
     // Each plane takes its share of z from the plane below it, or from 0 for the lowest, whichever way the
     // planes are listed.
     const Axis z = Axis::Z(volume);
+    // Shares of z counted from 0 add up to the whole monitor only where no plane lies below 0 and the highest
+    // lies above it; elsewhere they would be negative, infinite or NaN.
+    if (!(z.span().min >= 0 && z.span().max > 0)) {
+        throw OperationError(Concat('"', volume.name,
+                                    "\" cannot share its monitor by the intervals of z from 0: its z ",
+                                    RunOf(z), ", and must lie at or above 0 with the highest above it"));
+    }
     const int rank = z.RankOf(k);
     const double below = rank > 0 ? z[z.IndexOfRank(rank - 1)] : 0;
     return volume.monitor * (z[k] - below) / z.span().max;
