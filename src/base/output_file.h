@@ -32,8 +32,13 @@ public:
     /// Puts the file that this object made, and no other, in the place of `path`. If its name was removed or
     /// now names another file, it fails and `path` stays as it was.
     void Commit();
+    /// As Commit, but only while nothing bears the name `path`, also when another program takes it at the
+    /// same moment: gives false, and leaves what bears it, when something does.
+    bool CommitIfFree();
 
 private:
+    enum class Placement { kReplacing, kOnlyIfFree };
+    bool Place(Placement placement);
     /// Whether the temporary name still refers to the file that this object made.
     bool StillOwnsName() const;
 
@@ -63,6 +68,7 @@ public:
     void WriteNumbers(std::initializer_list<double> numbers, char separator = '\t');
 
     void Commit();
+    bool CommitIfFree();
 
 private:
     void FlushIfFull();
