@@ -229,6 +229,20 @@ void RequireWritable(const std::string& path, const std::string& target) {
                                  " lets no file be made in it (", reason, ")"));
 }
 
+/// A failure to put a new file in the place of `target`: a folder that lets only the owner of a file replace
+/// it, as a shared folder often does, is named as the cause.
+[[noreturn]] void ThrowCannotReplace(const std::string& path, const fs::path& target) {
+    const int reason = errno;
+    struct stat folder {};
+    if (reason == EPERM && stat(target.parent_path().c_str(), &folder) == 0 && (folder.st_mode & S_ISVTX)) {
+        throw FileError(path, Concat(kCannotWrite, ": its folder ", target.parent_path().native(),
+                                     " lets only a file's owner replace it (",
+                                     std::generic_category().message(reason), ")"));
+    }
+    errno = reason;
+    ThrowSystemError(path, kCannotWrite);
+}
+
 /// An unnamed file in the folder, or nothing where the file system has none.
 std::optional<int> MakeUnnamed(const std::string& path, const fs::path& folder) {
     const int descriptor = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, kNewFileMode);
@@ -344,7 +358,7 @@ bool ReplacementFile::Place(Placement placement) {
                                temporaryPath_));
     }
     if (placement == Placement::kReplacing) {
-        if (rename(temporaryPath_.c_str(), target_.c_str()) != 0) ThrowSystemError(path_, kCannotWrite);
+        if (rename(temporaryPath_.c_str(), target_.c_str()) != 0) ThrowCannotReplace(path_, target_);
     } else if (!PlaceIfFree(temporaryPath_, target_)) {
         if (errno == EEXIST) return false;
         ThrowSystemError(path_, kCannotWrite);

@@ -378,6 +378,29 @@ TEST(OutputFile, AFolderThatTakesNoFileIsNamedAsTheCause) {
     EXPECT_EQ(ReadBytes("shared/mine.2D"), "earlier");
 }
 
+TEST(OutputFile, AFolderThatLetsOnlyTheOwnerReplaceAFileIsNamedAsTheCause) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can make a file of another user";
+    const ScratchFolder folder;
+    fs::permissions(folder.path(), fs::perms::all | fs::perms::sticky_bit);
+    fs::permissions(WriteBytes("theirs.txt", "earlier"), fs::perms::all);
+    Channel channel;
+    InChild([&] {
+        if (setgid(65534) != 0 || setuid(65534) != 0) return 1;
+        try {
+            WriteTextFile("theirs.txt", "new");
+        } catch (const FileError& error) {
+            std::ignore = write(channel.toParent[1], error.what(), std::strlen(error.what()));
+        }
+        return 0;
+    });
+    close(std::exchange(channel.toParent[1], -1));
+    EXPECT_EQ(channel.Read(channel.toParent[0]),
+              Concat("theirs.txt: cannot be written: its folder ", folder.path(),
+                     " lets only a file's owner replace it (Operation not permitted)"));
+    EXPECT_EQ(ReadBytes("theirs.txt"), "earlier");
+    EXPECT_THAT(folder.Entries(), testing::ElementsAre("theirs.txt"));
+}
+
 TEST(Paths, AReadOnlyFileExistsAndAFolderDoesNot) {
     const ScratchFolder folder;
     fs::permissions(WriteBytes("raw.dat", ""), fs::perms::owner_read);
