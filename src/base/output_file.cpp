@@ -292,9 +292,17 @@ bool PlaceIfFree(const std::string& temporary, const std::string& target) {
     if (errno != EINVAL && errno != ENOSYS) return false;
     // Where the file system cannot rename without replacing, a second name, which is never given over an
     // existing one, does the same.
-    if (link(temporary.c_str(), target.c_str()) != 0) return false;
-    unlink(temporary.c_str());
-    return true;
+    if (link(temporary.c_str(), target.c_str()) == 0) {
+        unlink(temporary.c_str());
+        return true;
+    }
+    if (errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK) return false;
+    // A file system with neither, as on some memory cards, leaves only a look just before the rename.
+    if (struct stat taken{}; lstat(target.c_str(), &taken) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return rename(temporary.c_str(), target.c_str()) == 0;
 }
 
 std::string WithCarriageReturns(std::string_view text) {
