@@ -79,6 +79,9 @@ std::string WriteOldFormat(const spectre& spectrum, const std::string& basePath)
             raw ? file.Write(std::span(&point.value, 1)) : file.Write(std::span(&point, 1));
         });
         if (file.CommitIfFree()) return path;
+        // Only a name that is now taken is given up, so that the search for a free one ends.
+        if (!IsTaken(path))
+            throw FileError(path, "cannot be written: its name is taken, but nothing bears it");
     }
 }
 
