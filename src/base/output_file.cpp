@@ -1,6 +1,7 @@
 #include "base/output_file.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,6 +24,7 @@
 #include <utility>
 
 #include "base/error.h"
+#include "base/paths.h"
 #include "base/text.h"
 
 namespace korvane {
@@ -227,6 +229,20 @@ void RequireWritable(const std::string& path, const std::string& target) {
                                  " lets no file be made in it (", reason, ")"));
 }
 
+/// A failure to put a new file in the place of `target`: a folder that lets only the owner of a file replace
+/// it, as a shared folder often does, is named as the cause.
+[[noreturn]] void ThrowCannotReplace(const std::string& path, const fs::path& target) {
+    const int reason = errno;
+    struct stat folder {};
+    if (reason == EPERM && stat(target.parent_path().c_str(), &folder) == 0 && (folder.st_mode & S_ISVTX)) {
+        throw FileError(path, Concat(kCannotWrite, ": its folder ", target.parent_path().native(),
+                                     " lets only a file's owner replace it (",
+                                     std::generic_category().message(reason), ")"));
+    }
+    errno = reason;
+    ThrowSystemError(path, kCannotWrite);
+}
+
 /// An unnamed file in the folder, or nothing where the file system has none.
 std::optional<int> MakeUnnamed(const std::string& path, const fs::path& folder) {
     const int descriptor = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, kNewFileMode);
@@ -257,6 +273,36 @@ int MakeNamed(const std::string& path, const fs::path& folder, std::string& temp
             ThrowCannotMake(path, folder);
         }
     }
+}
+
+/// Gives the new file the owner, group and permissions of the file it replaces, as far as the system lets
+/// this process: a colleague's file in a shared folder stays theirs and stays readable by their group.
+void KeepOwnersAndMode(int descriptor, const struct stat& earlier) {
+    // Only a privileged process may give a file away; any process may give it a group that it belongs to.
+    if (fchown(descriptor, earlier.st_uid, earlier.st_gid) != 0)
+        std::ignore = fchown(descriptor, static_cast<uid_t>(-1), earlier.st_gid);
+    // After the change of owner, which clears the set-id bits.
+    std::ignore = fchmod(descriptor, earlier.st_mode & 07777);
+}
+
+/// Gives the file `temporary` the name `target` only if nothing bears that name, also against another
+/// program that takes it at the same moment: false, with errno EEXIST, when something does.
+bool PlaceIfFree(const std::string& temporary, const std::string& target) {
+    if (renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // Where the file system cannot rename without replacing, a second name, which is never given over an
+    // existing one, does the same.
+    if (link(temporary.c_str(), target.c_str()) == 0) {
+        unlink(temporary.c_str());
+        return true;
+    }
+    if (errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK) return false;
+    // A file system with neither, as on some memory cards, leaves only a look just before the rename.
+    if (struct stat taken{}; lstat(target.c_str(), &taken) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return rename(temporary.c_str(), target.c_str()) == 0;
 }
 
 std::string WithCarriageReturns(std::string_view text) {
@@ -303,8 +349,15 @@ bool ReplacementFile::StillOwnsName() const {
 }
 
 void ReplacementFile::Commit() {
-    if (struct stat earlier{}; stat(target_.c_str(), &earlier) == 0)
-        fchmod(descriptor_, earlier.st_mode & 07777);
+    if (struct stat earlier{}; stat(target_.c_str(), &earlier) == 0) KeepOwnersAndMode(descriptor_, earlier);
+    Place(Placement::kReplacing);
+}
+
+bool ReplacementFile::CommitIfFree() {
+    return Place(Placement::kOnlyIfFree);
+}
+
+bool ReplacementFile::Place(Placement placement) {
     if (fsync(descriptor_) != 0) ThrowSystemError(path_, kCannotWrite);
     if (temporaryPath_.empty()) temporaryPath_ = Name(descriptor_, path_, fs::path(target_).parent_path());
     if (!StillOwnsName()) {
@@ -312,10 +365,16 @@ void ReplacementFile::Commit() {
                         Concat(kCannotWrite, ": another program removed or replaced its temporary file ",
                                temporaryPath_));
     }
-    if (rename(temporaryPath_.c_str(), target_.c_str()) != 0) ThrowSystemError(path_, kCannotWrite);
+    if (placement == Placement::kReplacing) {
+        if (rename(temporaryPath_.c_str(), target_.c_str()) != 0) ThrowCannotReplace(path_, target_);
+    } else if (!PlaceIfFree(temporaryPath_, target_)) {
+        if (errno == EEXIST) return false;
+        ThrowSystemError(path_, kCannotWrite);
+    }
     temporaryPath_.clear();
     // The file is on disk already, so closing it cannot fail the save any more. Only now is the lock let go.
     close(std::exchange(descriptor_, -1));
+    return true;
 }
 
 OutputFile::OutputFile(std::string path)
@@ -348,6 +407,11 @@ void OutputFile::Commit() {
     file_.Commit();
 }
 
+bool OutputFile::CommitIfFree() {
+    Flush();
+    return file_.CommitIfFree();
+}
+
 void OutputFile::FlushIfFull() {
     if (buffer_.size() >= kBufferBytes) Flush();
 }
@@ -367,7 +431,16 @@ void AppendToTextFile(const std::string& path, std::string_view text) {
     RequireWritable(path, path);
     const std::string bytes = WithCarriageReturns(text);
     const int descriptor = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, kNewFileMode);
-    if (descriptor < 0) ThrowSystemError(path, kCannotWrite);
+    if (descriptor < 0) {
+        const int reason = errno;
+        if (reason == EACCES && !TestFileExists(path)) {
+            const fs::path folder = TargetOf(path).parent_path();
+            errno = reason;
+            ThrowCannotMake(path, folder);
+        }
+        errno = reason;
+        ThrowSystemError(path, kCannotWrite);
+    }
 
     const off_t earlierSize = lseek(descriptor, 0, SEEK_END);
     const bool written = WriteAll(descriptor, bytes);

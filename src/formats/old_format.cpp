@@ -67,18 +67,22 @@ ByteRecord HeaderAndFiller(const spectre& spectrum, bool raw) {
     return head;
 }
 
-/// Returns the path of the new file.
+/// Returns the path of the new file. A name that another program takes while the file is written is left to
+/// it, and the file is written under the next free one.
 std::string WriteOldFormat(const spectre& spectrum, const std::string& basePath) {
     const bool raw = IsRaw(spectrum.typX);
-    std::string path = FreeFileName(basePath, raw ? ".raw" : ".spe");
-
-    OutputFile file(path);
-    file.WriteBytes(HeaderAndFiller(spectrum, raw).bytes());
-    ForFirstLayer(spectrum, [&](const spectrepoint& point) {
-        raw ? file.Write(std::span(&point.value, 1)) : file.Write(std::span(&point, 1));
-    });
-    file.Commit();
-    return path;
+    for (;;) {
+        std::string path = FreeFileName(basePath, raw ? ".raw" : ".spe");
+        OutputFile file(path);
+        file.WriteBytes(HeaderAndFiller(spectrum, raw).bytes());
+        ForFirstLayer(spectrum, [&](const spectrepoint& point) {
+            raw ? file.Write(std::span(&point.value, 1)) : file.Write(std::span(&point, 1));
+        });
+        if (file.CommitIfFree()) return path;
+        // Only a name that is now taken is given up, so that the search for a free one ends.
+        if (!IsTaken(path))
+            throw FileError(path, "cannot be written: its name is taken, but nothing bears it");
+    }
 }
 
 /// Notes a saved ".spe" file in the logbook. Returns why the logbook could not take the line.

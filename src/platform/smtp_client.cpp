@@ -218,8 +218,10 @@ private:
         // The lines of the answer to EHLO after the first name the relay's extensions, in any case.
         if (self->ehloLine_ < 0) return 0;
         if (self->ehloLine_ > 0 && line.startsWith("250")) {
-            const QByteArray keyword = line.mid(4).trimmed().split(' ').value(0).toUpper();
-            self->tlsOffered_ |= keyword == "STARTTLS";
+            const QByteArray keyword = line.mid(4).trimmed().split(' ').value(0);
+            self->tlsOffered_ |= keyword.toUpper() == "STARTTLS";
+            // The mail library declares SMTPUTF8 in its envelope only on an offer in capitals, so only that
+            // one lets an address beyond ASCII go.
             self->utf8Offered_ |= keyword == "SMTPUTF8";
         }
         self->ehloLine_ = line.startsWith("250-") ? self->ehloLine_ + 1 : -1;

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <csignal>
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "base/line_reader.h"
@@ -53,6 +54,64 @@ TEST(OutputFile, ReplacingKeepsLinksAndPermissions) {
 
     EXPECT_EQ(ReadBytes("real.txt"), "a\r\nb\r\n");
     EXPECT_EQ(fs::status("real.txt").permissions(), ownerOnly);
+}
+
+/// A group of this process other than that of its new files, if it has one.
+std::optional<gid_t> AnotherGroup() {
+    std::vector<gid_t> groups(64);
+    groups.resize(
+        static_cast<std::size_t>(std::max(getgroups(static_cast<int>(groups.size()), groups.data()), 0)));
+    const auto other = std::ranges::find_if(groups, [](gid_t group) { return group != getegid(); });
+    return other == groups.end() ? std::nullopt : std::optional(*other);
+}
+
+TEST(OutputFile, AReplacedFileKeepsItsOwnerAndGroupAsFarAsTheSystemAllows) {
+    const ScratchFolder folder;
+    // Root may give a file to anyone; any other process may give it a group of its own.
+    const bool root = geteuid() == 0;
+    const std::optional<gid_t> group = root ? 65534 : AnotherGroup();
+    if (!group) GTEST_SKIP() << "this process can give no file away";
+    const uid_t owner = root ? 65534 : geteuid();
+    ASSERT_EQ(chown(WriteBytes("colleague.txt", "earlier").c_str(), owner, *group), 0);
+    ASSERT_EQ(chmod("colleague.txt", 0640), 0);
+
+    WriteTextFile("colleague.txt", "new");
+
+    struct stat after {};
+    ASSERT_EQ(stat("colleague.txt", &after), 0);
+    EXPECT_EQ(ReadBytes("colleague.txt"), "new");
+    EXPECT_EQ(after.st_uid, owner);
+    EXPECT_EQ(after.st_gid, *group);
+    EXPECT_EQ(after.st_mode & 07777, 0640);
+}
+
+TEST(ReplacementFile, ACommitIfFreeLeavesANameThatAnotherProgramTookMeanwhile) {
+    const ScratchFolder folder;
+    for (const auto naming :
+         {ReplacementFile::Naming::kNamed, ReplacementFile::Naming::kUnnamedWherePossible}) {
+        {
+            ReplacementFile file("free.spe", naming);
+            std::ignore = write(file.descriptor(), "mine", 4);
+            EXPECT_TRUE(file.CommitIfFree());
+        }
+        for (const bool asLink : {false, true}) {
+            ReplacementFile file("taken.spe", naming);
+            std::ignore = write(file.descriptor(), "mine", 4);
+            // Another program saves under the name that was free when this save chose it.
+            if (asLink) {
+                fs::create_symlink("nowhere.spe", "taken.spe");
+            } else {
+                WriteBytes("taken.spe", "theirs");
+            }
+            EXPECT_FALSE(file.CommitIfFree());
+            EXPECT_EQ(asLink ? fs::read_symlink("taken.spe").native() : ReadBytes("taken.spe"),
+                      asLink ? "nowhere.spe" : "theirs");
+            fs::remove("taken.spe");
+        }
+        EXPECT_EQ(ReadBytes("free.spe"), "mine");
+        EXPECT_THAT(folder.Entries(), testing::ElementsAre("free.spe"));
+        fs::remove("free.spe");
+    }
 }
 
 /// A process id that no process has.
@@ -297,20 +356,49 @@ TEST(OutputFile, AFolderThatTakesNoFileIsNamedAsTheCause) {
     Channel channel;
     InChild([&] {
         if (geteuid() == 0 && (setgid(someone) != 0 || setuid(someone) != 0)) return 1;
-        try {
-            WriteTextFile("shared/mine.2D", "new");
-        } catch (const FileError& error) {
-            std::ignore = write(channel.toParent[1], error.what(), std::strlen(error.what()));
+        // Replacing a file and adding to a new one, which a logbook does.
+        using Save = void (*)(const std::string&, std::string_view);
+        for (const auto& [save, path] : {std::pair<Save, const char*>{WriteTextFile, "shared/mine.2D"},
+                                         std::pair<Save, const char*>{AppendToTextFile, "shared/new.log"}}) {
+            try {
+                save(path, "new");
+            } catch (const FileError& error) {
+                const std::string line = Concat(error.what(), '\n');
+                std::ignore = write(channel.toParent[1], line.data(), line.size());
+            }
         }
         return 0;
     });
     // Once the child has gone, the pipe ends where it wrote nothing more.
     close(std::exchange(channel.toParent[1], -1));
-    EXPECT_EQ(channel.Read(channel.toParent[0]),
-              Concat("shared/mine.2D: cannot be written: its folder ", folder / "shared",
-                     " lets no file be made in it (Permission denied)"));
+    const std::string cause = Concat(": cannot be written: its folder ", folder / "shared",
+                                     " lets no file be made in it (Permission denied)\n");
+    EXPECT_EQ(channel.Read(channel.toParent[0]), Concat("shared/mine.2D", cause, "shared/new.log", cause));
     fs::permissions("shared", fs::perms::owner_all);
     EXPECT_EQ(ReadBytes("shared/mine.2D"), "earlier");
+}
+
+TEST(OutputFile, AFolderThatLetsOnlyTheOwnerReplaceAFileIsNamedAsTheCause) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can make a file of another user";
+    const ScratchFolder folder;
+    fs::permissions(folder.path(), fs::perms::all | fs::perms::sticky_bit);
+    fs::permissions(WriteBytes("theirs.txt", "earlier"), fs::perms::all);
+    Channel channel;
+    InChild([&] {
+        if (setgid(65534) != 0 || setuid(65534) != 0) return 1;
+        try {
+            WriteTextFile("theirs.txt", "new");
+        } catch (const FileError& error) {
+            std::ignore = write(channel.toParent[1], error.what(), std::strlen(error.what()));
+        }
+        return 0;
+    });
+    close(std::exchange(channel.toParent[1], -1));
+    EXPECT_EQ(channel.Read(channel.toParent[0]),
+              Concat("theirs.txt: cannot be written: its folder ", folder.path(),
+                     " lets only a file's owner replace it (Operation not permitted)"));
+    EXPECT_EQ(ReadBytes("theirs.txt"), "earlier");
+    EXPECT_THAT(folder.Entries(), testing::ElementsAre("theirs.txt"));
 }
 
 TEST(Paths, AReadOnlyFileExistsAndAFolderDoesNot) {

@@ -211,6 +211,12 @@ TEST_F(Mail, AnAddressBeyondAsciiGoesOnlyToARelayThatOffersSmtpUtf8) {
     EXPECT_THAT(dialogs.TakeMessages(), ElementsAre("Connection Required. Connect?"));
     EXPECT_THAT(ReadBytes("traffic"),
                 HasSubstr("MAIL FROM:<helene@lab.test> SMTPUTF8\r\n1 RCPT TO:<d\xC3\xA9v@lab.test>"));
+
+    // An offer in lower case is as valid, but the mail library then declares no SMTPUTF8 in its envelope.
+    ReplaceRelay("scripted_relay.py", {"smtputf8"});
+    Click(window(), "Button6");
+    EXPECT_THAT(AwaitMessages(2), ElementsAre("Connection Required. Connect?", HasSubstr("SMTPUTF8")));
+    EXPECT_THAT(ReadBytes("traffic"), testing::Not(HasSubstr("RCPT TO")));
 }
 
 /// Every line that the relay received before TLS, when it never started: none of the mail may be among them.

@@ -5,6 +5,7 @@ Its arguments say what each connection offers, one word for each, the last for e
   STARTTLS  an offer of STARTTLS, which it then refuses with 454, as a relay does whose certificate is gone
   starttls  the same offer in lower case, which is just as valid
   utf8      SMTPUTF8 and no STARTTLS
+  smtputf8  the same offer in lower case
 A word ending in "/" closes its connection after answering the first NOOP, as a restart or a load balancer
 does. The relay prints its port, accepts every mail, and writes every line it receives into the file
 "traffic", after the number of its connection.
@@ -26,7 +27,8 @@ async def converse(reader, writer):
     script = scripts[min(number, len(scripts)) - 1]
     closes = script.endswith("/")
     offer = script.rstrip("/")
-    extensions = {"plain": [], "STARTTLS": ["STARTTLS"], "starttls": ["starttls"], "utf8": ["SMTPUTF8"]}[offer]
+    extensions = {"plain": [], "STARTTLS": ["STARTTLS"], "starttls": ["starttls"], "utf8": ["SMTPUTF8"],
+                  "smtputf8": ["smtputf8"]}[offer]
 
     def answer(text):
         writer.write(text.encode() + b"\r\n")

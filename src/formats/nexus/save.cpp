@@ -54,7 +54,11 @@ void Save(const spectre& spectrum, const std::string& path, void (*write)(const 
         write({DatasetsOf(spectrum), path, EnterFolderOf(file.temporaryPath()), isNew});
         return ChildReply{};
     });
-    file.Commit();
+    if (!isNew) return file.Commit();
+    // A file that another program made under that name meanwhile is not this save's to replace.
+    if (!file.CommitIfFree())
+        throw FileError(path,
+                        "cannot be written: another program made a file of that name while it was written");
 }
 
 /// The API notes in a new file the name that it was made under, which is only a passing one.
