@@ -295,15 +295,6 @@ TEST_F(Fitting, EachPlotStoresItsSpectraOrSaysWhyNot) {
     EXPECT_THAT(dialogs.TakeMessages(), ElementsAre(HasSubstr("absent"), HasSubstr("are ambiguous")));
 }
 
-/// Every spectrum of the three lists, by name.
-std::vector<std::pair<std::string, spectre>> AllSpectra(Workbench& workbench) {
-    std::vector<std::pair<std::string, spectre>> all;
-    for (const spectlist* list : {&workbench.spectra1D(), &workbench.spectra2D(), &workbench.spectra3D()}) {
-        for (const std::string& name : list->Names()) all.emplace_back(name, list->Get(name));
-    }
-    return all;
-}
-
 TEST_F(Fitting, AModelPlotRefusesEntriesOutsideItsDomainAndChangesNothing) {
     for (const auto& [name, value] : {std::pair{"wx", 2}, {"wy", 3}, {"wz", 6}}) {
         for (spectrepoint& cell : workbench().spectra3D().NewSpectrum(name, 2, 2, 9).data())
@@ -321,7 +312,7 @@ TEST_F(Fitting, AModelPlotRefusesEntriesOutsideItsDomainAndChangesNothing) {
                               "CalculInductionButton"};
     for (const char* command : commands) Click(window, command);
     ASSERT_THAT(dialogs.TakeMessages(), ElementsAre()) << "the defaults compute";
-    const auto before = AllSpectra(workbench());
+    const auto before = AllSpectra();
     ASSERT_EQ(before.size(), 36U) << "the workbench's own spectra and those of the eight commands";
 
     // A row of the parameter table is typed as "row=text"; any other entry names a box.
@@ -376,7 +367,7 @@ TEST_F(Fitting, AModelPlotRefusesEntriesOutsideItsDomainAndChangesNothing) {
         Click(window, command);
         EXPECT_THAT(dialogs.TakeMessages(), ElementsAre(HasSubstr(cause)))
             << entry << ' ' << text << ' ' << command;
-        EXPECT_TRUE(AllSpectra(workbench()) == before) << entry << ' ' << text << ' ' << command;
+        EXPECT_TRUE(AllSpectra() == before) << entry << ' ' << text << ' ' << command;
         if (inTable) {
             Memo("MemoParams").SetLine(row, kept);
         } else {
