@@ -20,8 +20,8 @@ void RequireFiniteValues(const spectre& map) {
     const auto bad = std::ranges::find_if(
         map.data(), [](const spectrepoint& point) { return !std::isfinite(point.value); });
     if (bad == map.data().end()) return;
-    throw OperationError(Concat("The model gives ", bad->value, " at (", bad->x, ", ", bad->y,
-                                "): its parameters lie beyond the range it can compute"));
+    throw OperationError(Concat("These parameters and data give ", bad->value, " at (", bad->x, ", ", bad->y,
+                                "), beyond the range of numbers, so nothing is stored"));
 }
 
 void VisitByRows(const spectre& grid, double cost, const Progress& progress,

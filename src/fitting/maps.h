@@ -20,8 +20,8 @@ void RequireRoomForMaps(int nx, int ny);
 void VisitByRows(const spectre& grid, double cost, const Progress& progress,
                  const std::function<void(std::size_t)>& visit);
 
-/// Throws OperationError at the first value that is NaN or infinite: a model computed from finite numbers has
-/// left the range of numbers there, and the map would tell nothing.
+/// Throws OperationError at the first value that is NaN or infinite: the computation has left the range of
+/// numbers there, and a map that holds such values tells nothing.
 void RequireFiniteValues(const spectre& map);
 
 /// Copies of the grid, each of which takes one of the values in the array `valuesAt(point)`.

@@ -323,7 +323,7 @@ TEST_F(Fitting, AModelPlotRefusesEntriesOutsideItsDomainAndChangesNothing) {
         const char* cause;
     } cases[] = {
         {"2=nan", "", "PlotFormFactordetectorbasis1", "radius is NAN"},
-        {"2=1e308", "", "PlotFormFactordetectorbasis1", "The model gives NAN"},
+        {"2=1e308", "", "PlotFormFactordetectorbasis1", "These parameters and data give NAN at (0.005, 0)"},
         {"3=-inf", "", "PlotFormFactordetectorbasis1", "length is -INF"},
         {"PackingDensityBox", "1", "AnalyticalSQPercusYevick1",
          "packing density must lie from 0 up to below 1, not 1"},
@@ -337,6 +337,7 @@ TEST_F(Fitting, AModelPlotRefusesEntriesOutsideItsDomainAndChangesNothing) {
         {"9=nan", "", "PlotRandT1", "lambda is NAN"},
         {"9=0", "", "Reflectivityresolution1", "lambda must be above 0, not 0"},
         {"9=-1", "", "DWBAsurface", "lambda must be above 0, not -1"},
+        {"2=inf", "", "rayon1", "radius is INF"},
         {"ThetaInBox", "nan", "DWBAburied1", "angle θ is NAN"},
         {"ThetaInBox", "nan", "DWBAsurface", "angle θ is NAN"},
         {"ThetaInBox", "inf", "Reflectivityresolution1", "angle θ is INF"},
@@ -347,7 +348,7 @@ TEST_F(Fitting, AModelPlotRefusesEntriesOutsideItsDomainAndChangesNothing) {
         {"dQxBox", "nan", "Reflectivityresolution1", "dQx and dQy"},
         {"0=0", "", "Reflectioninsideacylinder1",
          "No ray that the tubes reflect or transmit falls on the map"},
-        {"TubesDensityBox", "inf", "Reflectioninsideacylinder1", "The model gives"},
+        {"TubesDensityBox", "inf", "Reflectioninsideacylinder1", "These parameters and data give INF"},
         {"CellStepBox", "nan", "CalculInductionButton", "new cell step is NAN"},
         {"CellStepBox", "1e308", "CalculInductionButton", "beyond the range of numbers"},
         {"CellStepBox", "-1e308", "CalculInductionButton", "beyond the range of numbers"},
