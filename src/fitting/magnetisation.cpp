@@ -118,12 +118,22 @@ private:
 spectre InductionPoints(const spectre& cells, const ValueRange& fieldX, double multiplier, double dx,
                         double dy) {
     if (!(multiplier >= 0)) throw OperationError("The volume multiplier must not be negative");
-    const auto pointsFor = [](double steps) { return TruncateToInt(std::rint(steps) + 1); };
-    const int nx = pointsFor(cells.nx() * multiplier);
-    const int ny = pointsFor(multiplier * cells.ny() / 2);
+    const double columns = std::rint(cells.nx() * multiplier) + 1;
+    const double rows = std::rint(multiplier * cells.ny() / 2) + 1;
+    constexpr double kMostPoints = 1e9;
+    if (!(columns * rows <= kMostPoints)) {
+        throw OperationError(Concat("A volume multiplier of ", multiplier, " asks for maps of ", columns,
+                                    " × ", rows, " points, far more than memory holds"));
+    }
+    const int nx = TruncateToInt(columns);
+    const int ny = TruncateToInt(rows);
     RequireRoomForMaps(nx, ny);
-    spectre grid(nx, ny);
     const double firstX = (fieldX.min - dx / 2) * multiplier;
+    if (!std::isfinite(firstX) || !std::isfinite(firstX + (nx - 1) * dx) || !std::isfinite((ny - 1) * dy)) {
+        throw OperationError(Concat("Cell steps of ", dx, " by ", dy,
+                                    " nm carry the induction grid beyond the range of numbers"));
+    }
+    spectre grid(nx, ny);
     ForEachPoint(grid, [&](spectrepoint& point, int i, int j, int /*k*/) {
         point.x = i * dx + firstX;
         point.y = j * dy;
@@ -171,6 +181,9 @@ std::array<spectre, 7> ComputeInduction(const MagnetisationField& field, const I
     const bool layered = field.x.nz() > 1;
     const Dipoles dipoles(
         field, [&](int i, int j, int k) { return wx[i] * wy[j] * (layered ? wz[k] : wy[j]) / (4 * kPi); });
+    if (!std::isfinite(options.cellStep))
+        throw OperationError(
+            Concat("The new cell step is ", options.cellStep, ": a finite number is needed"));
     const double dx = options.cellStep != 0 ? std::abs(options.cellStep) : sides.x;
     const double dy = options.cellStep != 0 ? std::abs(options.cellStep) : sides.y;
     const Extent extent(field.x, sides);

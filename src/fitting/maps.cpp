@@ -1,8 +1,11 @@
 #include "fitting/maps.h"
 
+#include <algorithm>
+
 #include "base/error.h"
 #include "base/parallel.h"
 #include "base/rounding.h"
+#include "base/text.h"
 
 namespace korvane {
 
@@ -11,6 +14,14 @@ void RequireRoomForMaps(int nx, int ny) {
     if (kMostMaps * nx * ny * sizeof(spectrepoint) > MemoryLimitBytes())
         throw OperationError("Maps of " + SizesText(nx, ny, 1) +
                              " points would not fit in this machine's memory");
+}
+
+void RequireFiniteValues(const spectre& map) {
+    const auto bad = std::ranges::find_if(
+        map.data(), [](const spectrepoint& point) { return !std::isfinite(point.value); });
+    if (bad == map.data().end()) return;
+    throw OperationError(Concat("These parameters and data give ", bad->value, " at (", bad->x, ", ", bad->y,
+                                "), beyond the range of numbers, so nothing is stored"));
 }
 
 void VisitByRows(const spectre& grid, double cost, const Progress& progress,

@@ -20,6 +20,10 @@ void RequireRoomForMaps(int nx, int ny);
 void VisitByRows(const spectre& grid, double cost, const Progress& progress,
                  const std::function<void(std::size_t)>& visit);
 
+/// Throws OperationError at the first value that is NaN or infinite: the computation has left the range of
+/// numbers there, and a map that holds such values tells nothing.
+void RequireFiniteValues(const spectre& map);
+
 /// Copies of the grid, each of which takes one of the values in the array `valuesAt(point)`.
 template <std::size_t kCount, typename ValuesAt>
 std::array<spectre, kCount> MapsOn(const spectre& grid, double cost, const Progress& progress,
@@ -30,6 +34,7 @@ std::array<spectre, kCount> MapsOn(const spectre& grid, double cost, const Progr
         const std::array<double, kCount> values = valuesAt(grid.data()[index]);
         for (std::size_t map = 0; map < kCount; ++map) maps[map].data()[index].value = values[map];
     });
+    for (const spectre& map : maps) RequireFiniteValues(map);
     return maps;
 }
 
@@ -40,6 +45,7 @@ spectre MapOn(spectre grid, double cost, const Progress& progress, const ValueAt
         spectrepoint& point = grid.data()[index];
         point.value = valueAt(point);
     });
+    RequireFiniteValues(grid);
     return grid;
 }
 

@@ -20,7 +20,8 @@ int PointCount(double count) {
 
 UniformAxis UniformAxis::Spanning(double first, double step, double last) {
     const double count = std::rint((last - first) / step) + 1;
-    if (!(count >= 1 && std::isfinite(count)))
+    // An infinite step would put the one point it leaves at first + 0 · ∞, which is NaN.
+    if (!(count >= 1 && std::isfinite(count) && std::isfinite(step)))
         throw OperationError(Concat("A step of ", step, " does not lead from ", first, " to ", last));
     return {first, step, PointCount(count)};
 }

@@ -66,6 +66,22 @@ void WorkbenchTest::Restart() {
     QCoreApplication::processEvents();
 }
 
+std::vector<std::string> WorkbenchTest::AllSpectra() {
+    std::vector<std::string> all;
+    for (const spectlist* list :
+         {&workbench().spectra1D(), &workbench().spectra2D(), &workbench().spectra3D()}) {
+        for (const std::string& name : list->Names()) {
+            const spectre& spectrum = list->Get(name);
+            std::string& text = all.emplace_back(name + ' ' + SizesText(spectrum) + ' ');
+            for (const spectrepoint& point : spectrum.data()) {
+                for (const double number : {point.mon, point.x, point.y, point.z, point.value})
+                    text.append(reinterpret_cast<const char*>(&number), sizeof number);
+            }
+        }
+    }
+    return all;
+}
+
 std::vector<std::string> WorkbenchTest::LogLines() const {
     std::vector<std::string> lines;
     for (LineReader log(folder / "MyData/logFile.txt"); !log.AtEnd();) lines.emplace_back(log.NextLine());

@@ -57,6 +57,10 @@ protected:
         return form;
     }
 
+    /// Every spectrum of the three lists: its name, sizes and the bits of each point, NaN included, to show
+    /// that a refusal has changed none.
+    std::vector<std::string> AllSpectra();
+
     /// The lines of the log that the program opens at its first start.
     std::vector<std::string> LogLines() const;
 

@@ -284,7 +284,7 @@ TEST_F(Fitting, EachPlotStoresItsSpectraOrSaysWhyNot) {
         {"1D Qr", "PlotRandT1", {"R 5", "T 5"}},
         {"1D Qr", "PlotARandAT1", {"R 5", "T 5"}},
         {"1D Qr", "Reflectivityresolution1", {"Ref 8 × 17"}},
-        {"1D Qr", "DWBAburied1", {"SqPY 8", "SANS 8 × 17", "Ti²Tf² 8 × 17", "Reflectivity 8 × 17"}},
+        {"1D Qr", "DWBAburied1", {"SqPY 8", "SANS 8 × 17", "Ti²Tf² 8 × 17"}},
         {"1D Qr",
          "DWBAsurface",
          {"SqPY 8", "SANS 8 × 17", "DWBA1 8 × 17", "DWBA2 8 × 17", "DWBA3 8 × 17", "DWBA4 8 × 17",
@@ -312,6 +312,90 @@ TEST_F(Fitting, EachPlotStoresItsSpectraOrSaysWhyNot) {
     EXPECT_THAT(AddedBy("lambda1"), ElementsAre("Distr_lambda 5"));
     EXPECT_THAT(AddedBy("PlotFormFactordetectorbasis1"), ElementsAre());
     EXPECT_THAT(dialogs.TakeMessages(), ElementsAre(HasSubstr("absent"), HasSubstr("are ambiguous")));
+}
+
+TEST_F(Fitting, AModelPlotRefusesEntriesOutsideItsDomainAndChangesNothing) {
+    for (const auto& [name, value] : {std::pair{"wx", 2}, {"wy", 3}, {"wz", 6}}) {
+        for (spectrepoint& cell : workbench().spectra3D().NewSpectrum(name, 2, 2, 9).data())
+            cell.value = value;
+    }
+    Type(window, "ChoixSpectre", "w");
+    Memo("MemoParams").SetLine(0, "60");  // tubes tilted towards the beam
+    const char* commands[] = {"PlotFormFactordetectorbasis1",
+                              "AnalyticalSQPercusYevick1",
+                              "PlotRandT1",
+                              "Reflectivityresolution1",
+                              "DWBAburied1",
+                              "DWBAsurface",
+                              "Reflectioninsideacylinder1",
+                              "CalculInductionButton"};
+    for (const char* command : commands) Click(window, command);
+    ASSERT_THAT(dialogs.TakeMessages(), ElementsAre()) << "the defaults compute";
+    const auto before = AllSpectra();
+    ASSERT_EQ(before.size(), 36U) << "the workbench's own spectra and those of the eight commands";
+
+    // A row of the parameter table is typed as "row=text"; any other entry names a box.
+    const struct {
+        const char* entry;
+        const char* text;
+        const char* command;
+        const char* cause;
+    } cases[] = {
+        {"2=nan", "", "PlotFormFactordetectorbasis1", "radius is NAN"},
+        {"2=1e308", "", "PlotFormFactordetectorbasis1", "These parameters and data give NAN at (0.005, 0)"},
+        {"3=-inf", "", "PlotFormFactordetectorbasis1", "length is -INF"},
+        {"PackingDensityBox", "1", "AnalyticalSQPercusYevick1",
+         "packing density must lie from 0 up to below 1, not 1"},
+        {"PackingDensityBox", "1e308", "AnalyticalSQPercusYevick1", "packing density"},
+        {"PackingDensityBox", "nan", "PlotFQxSQ1", "packing density"},
+        {"PackingDensityBox", "-5", "DWBAburied1", "packing density must lie from 0 up to below 1, not -5"},
+        {"SigmaBox", "1e308", "AnalyticalSQPercusYevick1", "Too many oscillations"},
+        {"IncQrBox", "1e308", "AnalyticalSQPercusYevick1", "A Q step of 1E308 over 8 points"},
+        {"IncQrBox", "1e308", "PlotFormFactordetectorbasis1", "A Q step of 1E308 over 8 points"},
+        {"9=0", "", "PlotRandT1", "lambda must be above 0, not 0"},
+        {"9=nan", "", "PlotRandT1", "lambda is NAN"},
+        {"9=0", "", "Reflectivityresolution1", "lambda must be above 0, not 0"},
+        {"9=-1", "", "DWBAsurface", "lambda must be above 0, not -1"},
+        {"2=inf", "", "rayon1", "radius is INF"},
+        {"ThetaInBox", "nan", "DWBAburied1", "angle θ is NAN"},
+        {"ThetaInBox", "nan", "DWBAsurface", "angle θ is NAN"},
+        {"ThetaInBox", "inf", "Reflectivityresolution1", "angle θ is INF"},
+        {"nSbox", "0", "PlotRandT1", "substrate's Nb must be a finite number above 0, not 0"},
+        {"nSbox", "text", "PlotRandT1", "substrate's Nb"},
+        {"nSbox", "-5", "PlotARandAT1", "substrate's Nb must be a finite number above 0, not -5"},
+        {"nSbox", "nan", "DWBAburied1", "substrate's Nb"},
+        {"dQxBox", "nan", "Reflectivityresolution1", "dQx and dQy"},
+        {"0=0", "", "Reflectioninsideacylinder1",
+         "No ray that the tubes reflect or transmit falls on the map"},
+        {"TubesDensityBox", "inf", "Reflectioninsideacylinder1", "These parameters and data give INF"},
+        {"CellStepBox", "nan", "CalculInductionButton", "new cell step is NAN"},
+        {"CellStepBox", "1e308", "CalculInductionButton", "beyond the range of numbers"},
+        {"CellStepBox", "-1e308", "CalculInductionButton", "beyond the range of numbers"},
+        {"VolMultiplierBox", "1e308", "CalculInductionButton", "A volume multiplier of 1E308"},
+    };
+    for (const auto& [entry, text, command, cause] : cases) {
+        const QString where = entry;
+        const bool inTable = where.contains('=');
+        const int row = where.section('=', 0, 0).toInt();
+        const QString kept =
+            inTable ? QString::number(Memo("MemoParams").NumberAt(row), 'g', 17) : Text(entry).c_str();
+        if (inTable) {
+            Memo("MemoParams").SetLine(row, where.section('=', 1));
+        } else {
+            Type(window, entry, text);
+        }
+        Click(window, command);
+        EXPECT_THAT(dialogs.TakeMessages(), ElementsAre(HasSubstr(cause)))
+            << entry << ' ' << text << ' ' << command;
+        EXPECT_TRUE(AllSpectra() == before) << entry << ' ' << text << ' ' << command;
+        if (inTable) {
+            Memo("MemoParams").SetLine(row, kept);
+        } else {
+            Type(window, entry, kept);
+        }
+    }
+    for (const char* command : commands) Click(window, command);
+    EXPECT_THAT(dialogs.TakeMessages(), ElementsAre()) << "the defaults compute again";
 }
 
 TEST_F(Fitting, AVolumeIsAnnouncedOnceItIsStored) {

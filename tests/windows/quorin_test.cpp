@@ -80,6 +80,64 @@ TEST_F(Quorin, TheSimulationPageHandsItsResultsOnByName) {
     EXPECT_EQ(Find<QLabel>(window, "StatusLabel").text(), "Finished");
 }
 
+TEST_F(Quorin, TheSimulationPageRefusesWhatLeavesItNothingToComputeAndChangesNothing) {
+    curves.Store("FaisceauBlancZULF", Curve({7}));
+    curves.Store("Cu20Si", Curve({0.25, 0.25}));
+    curves.Store("empty", spectre(0));
+    curves.Store("dark", Curve({0}));
+    const char* buttons[] = {"UpdateQzButton", "SimulButton", "ReconstructButton", "COnvolute2DButton",
+                             "Convolute1DButton"};
+    for (const char* button : buttons) Click(window, button);
+    ASSERT_THAT(dialogs.TakeMessages(), testing::ElementsAre()) << "the defaults compute";
+    const auto before = AllSpectra();
+    const auto qzRange = [&] {
+        return Find<QLineEdit>(window, "QzMinBox").text() + ' ' + Find<QLineEdit>(window, "QzMaxBox").text();
+    };
+    const QString qzBefore = qzRange();
+
+    struct Case {
+        QString box;
+        QString text;
+        const char* button;
+        const char* cause;
+    };
+    std::vector<Case> cases = {
+        {"ThetaStepBox", "inf", "SimulButton", "A step of INF does not lead from 0.4 to 4"},
+        {"LambdaStepBox", "inf", "ReconstructButton", "A step of INF does not lead from 0.2 to 3"},
+        {"QzStepBox", "inf", "ReconstructButton", "A step of INF does not lead from 0.0292"},
+        {"LambdaMinBox", "0", "UpdateQzButton",
+         "and lambda from 0 to 3 give Qz from 0.0292430347531655 to INF: lambda must lie above 0"},
+        {"LambdaMaxBox", "nan", "UpdateQzButton", "lambda must lie above 0"},
+        {"ReflectivitySpectrum", "empty", "SimulButton", "\"empty\" has no points"},
+        {"WhiteBeamSpectrum", "empty", "SimulButton", "\"empty\" has no points"},
+        {"WhiteBeamSpectrum", "empty", "ReconstructButton", "\"empty\" has no points"},
+        {"WhiteBeamSpectrum", "dark", "ReconstructButton", "where the white beam \"dark\" is above 0"},
+        {"ReflectivitySpectrum", "empty", "Convolute1DButton", "\"empty\" needs two points"},
+    };
+    // Every width that is no finite number above 0, or too wide to leave a kernel, for both convolutions.
+    for (const char* width : {"0", "", "text", "inf", "1e308", "-1e308", "-5", "nan"}) {
+        cases.push_back({"dTResolutionBox", width, "COnvolute2DButton",
+                         "The resolution dT must be a finite width above 0"});
+        cases.push_back({"dTResolutionBox", width, "Convolute1DButton",
+                         "The resolution dT must be a finite width above 0"});
+        cases.push_back({"dLResolutionBox", width, "COnvolute2DButton",
+                         "The resolution dl/l must be a finite width above 0"});
+    }
+    for (const auto& [box, text, button, cause] : cases) {
+        const QString kept = Find<QLineEdit>(window, box).text();
+        Type(window, box, text);
+        Click(window, button);
+        EXPECT_THAT(dialogs.TakeMessages(), testing::ElementsAre(testing::HasSubstr(cause)))
+            << box.toStdString() << " " << text.toStdString() << " " << button;
+        EXPECT_TRUE(AllSpectra() == before && qzRange() == qzBefore)
+            << box.toStdString() << " " << text.toStdString() << " " << button;
+        Type(window, box, kept);
+    }
+    EXPECT_EQ(cases.size(), 34U);
+    for (const char* button : buttons) Click(window, button);
+    EXPECT_THAT(dialogs.TakeMessages(), testing::ElementsAre()) << "the defaults compute again";
+}
+
 TEST_F(Quorin, TheSlitWindowRedrawsTheGraphs) {
     Type(Open<Tgraph1dform>(), "cocourbe1", "resolution");
     Click(Open<TResolutionFonctionForm>(), "PlotButton");

@@ -1,5 +1,6 @@
 #include "fitting/quorin/simulation.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "base/error.h"
@@ -17,9 +18,19 @@ double Gaussian(double u, double sigma) {
     return std::exp(-(u / sigma) * (u / sigma) / 2) / (std::sqrt(2 * kPi) * sigma);
 }
 
+/// A width of 0 or below, or NaN, has no Gaussian; one so wide that its peak is no normal number smears every
+/// value to 0.
+void RequireWidth(const char* name, double sigma) {
+    if (!(sigma > 0 && std::isnormal(Gaussian(0, sigma)))) {
+        throw OperationError(Concat("The resolution ", name, " must be a finite width above 0, not ", sigma));
+    }
+}
+
 /// Without `sigmaY`, only the row j = 0 is smeared.
 Smeared Smear(const spectre& data, int points, double sigmaX, std::optional<double> sigmaY) {
     if (points < 1) throw OperationError("The resolution needs one point at least");
+    RequireWidth("dT", sigmaX);
+    if (sigmaY) RequireWidth("dl/l", *sigmaY);
     if (!data.Contains(1, sigmaY ? 1 : 0)) {
         throw OperationError(Concat('"', data.name, "\" needs two points along each axis to be convolved"));
     }
@@ -46,7 +57,19 @@ Smeared Smear(const spectre& data, int points, double sigmaX, std::optional<doub
 
 }  // namespace
 
+ValueRange MapGrid::QzRange() const {
+    const ValueRange range{QzOf(theta.min, lambda.max), QzOf(theta.max, lambda.min)};
+    if (!std::isfinite(range.min) || !std::isfinite(range.max)) {
+        throw OperationError(Concat("Theta from ", theta.min, " to ", theta.max, " and lambda from ",
+                                    lambda.min, " to ", lambda.max, " give Qz from ", range.min, " to ",
+                                    range.max, ": lambda must lie above 0"));
+    }
+    return range;
+}
+
 spectre SimulateMap(const spectre& reflectivity, const spectre& whiteBeam, const MapGrid& grid) {
+    RequirePoints(reflectivity);
+    RequirePoints(whiteBeam);
     const Interpolator1D reflectivityAt(reflectivity);
     const Interpolator1D beamAt(whiteBeam);
     spectre map(grid.theta.Count(), grid.lambda.Count());
@@ -66,6 +89,7 @@ spectre ReconstructReflectivity(const spectre& map, const spectre& whiteBeam, co
         throw OperationError(Concat('"', map.name, "\" has ", SizesText(map), " points, fewer than the ",
                                     SizesText(angles, wavelengths, 1), " of the theta and lambda grids"));
     }
+    RequirePoints(whiteBeam);
     const Interpolator1D beamAt(whiteBeam);
     spectre curve(qz.Count());
 
@@ -77,11 +101,18 @@ spectre ReconstructReflectivity(const spectre& map, const spectre& whiteBeam, co
         for (int j = 0; j < wavelengths; ++j) {
             const double q = QzOf(grid.theta[i], grid.lambda[j]);
             const int bin = RoundToInt((q - qz.min) / qz.step);
-            if (!curve.Contains(bin)) continue;
+            // Where no beam arrives, the map tells nothing of the reflectivity.
+            const double beam = beamAt(grid.lambda[j]);
+            if (!curve.Contains(bin) || !(beam > 0 && std::isfinite(beam))) continue;
             qzSums[bin] += q;
-            curve(bin).value += map(i, j).value / beamAt(grid.lambda[j]);
+            curve(bin).value += map(i, j).value / beam;
             ++counts[bin];
         }
+    }
+    if (std::ranges::none_of(counts, [](double count) { return count > 0; })) {
+        throw OperationError(Concat("No point of \"", map.name,
+                                    "\" falls in the Qz range where the white beam \"", whiteBeam.name,
+                                    "\" is above 0"));
     }
     for (int bin = 0; bin < curve.nx(); ++bin) {
         curve(bin).x = counts[bin] > 0 ? qzSums[bin] / counts[bin] : qz[bin];

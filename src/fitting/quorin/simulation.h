@@ -11,14 +11,18 @@ struct MapGrid {
     RegularGrid theta;
     RegularGrid lambda;
 
-    ValueRange QzRange() const { return {QzOf(theta.min, lambda.max), QzOf(theta.max, lambda.min)}; }
+    /// Throws OperationError when a wavelength of 0 or NaN would make either end of the range no finite
+    /// number.
+    ValueRange QzRange() const;
 };
 
-/// R(Qz) times the white beam at each angle and wavelength.
+/// R(Qz) times the white beam at each angle and wavelength. Throws OperationError when either curve has no
+/// points.
 spectre SimulateMap(const spectre& reflectivity, const spectre& whiteBeam, const MapGrid& grid);
 
 /// The mean of map / white beam in each bin of Qz, at the mean Qz of the bin's points. A bin that no point
-/// reaches has its centre as x, and the value NaN.
+/// reaches has its centre as x, and the value NaN. A point where the beam is not above 0 counts in no bin;
+/// throws OperationError when no point counts.
 spectre ReconstructReflectivity(const spectre& map, const spectre& whiteBeam, const MapGrid& grid,
                                 const RegularGrid& qz);
 
@@ -28,7 +32,8 @@ struct Smeared {
 };
 
 /// Convolution with a Gaussian of that many points each way, on the data's own grid. The widths are standard
-/// deviations in the units of the axes. The kernel is sampled, not renormalised.
+/// deviations in the units of the axes. The kernel is sampled, not renormalised. Throws OperationError for a
+/// width that is not a finite number above 0, or so wide that the kernel would be 0.
 Smeared SmearMap(const spectre& map, int points, double sigmaX, double sigmaY);
 Smeared SmearCurve(const spectre& curve, int points, double sigma);
 

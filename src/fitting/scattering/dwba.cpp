@@ -22,7 +22,7 @@ class Experiment {
 public:
     Experiment(const ScatteringModel& model, const GrazingIncidence& incidence,
                const spectre& structureFactor)
-        : population(BuildModelDistributions(model)),
+        : population((incidence.RequireSound(), BuildModelDistributions(model))),
           rays(RaysOf(population)),
           thetaIn_(ToRadians(incidence.thetaIn)),
           structure_(structureFactor) {}

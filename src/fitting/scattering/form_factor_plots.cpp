@@ -104,6 +104,7 @@ std::array<spectre, 3> PlotNuclearMagneticFormFactor(const ScatteringModel& mode
 }
 
 spectre PlotDistribution(const ScatteringModel& model, ParameterCode code, const std::string& word) {
+    RequireSoundModel(model);
     const Samples samples = SampleGaussian(model.values[code], model.distributions[code]);
     if (samples.size() == 1) throw OperationError("No distribution in " + word);
     spectre curve(static_cast<int>(samples.size()));

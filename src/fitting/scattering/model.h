@@ -67,6 +67,13 @@ struct Population {
     double norm;
 };
 
+/// The parameter's word in messages: "omega", "radius", "lambda" and so on.
+const char* ParameterWord(ParameterCode code);
+
+/// Throws OperationError, naming the parameter, unless every value and width is a finite number and the
+/// wavelength lies above 0.
+void RequireSoundModel(const ScatteringModel& model);
+/// Checks the model as RequireSoundModel does, and that no sample of the wavelength falls to 0 or below.
 Population BuildModelDistributions(const ScatteringModel& model);
 
 /// The scattering vector that a detector sees at (qx, qy): it ends on the Ewald sphere of radius k.

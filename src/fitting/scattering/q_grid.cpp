@@ -2,6 +2,7 @@
 
 #include "base/error.h"
 #include "base/rounding.h"
+#include "base/text.h"
 #include "fitting/maps.h"
 #include "spectra/points.h"
 
@@ -20,7 +21,13 @@ struct Ticks {
 Ticks From(int first, int count, double step) {
     if (count < 1) throw OperationError("The Q range needs at least 1 point");
     if (step == 0 || !std::isfinite(step)) throw OperationError("The Q step must be a number other than 0");
-    return {count, static_cast<double>(first), step};
+    const Ticks ticks{count, static_cast<double>(first), step};
+    // One point further also bounds the grid centred on 0 that Centred makes of these points.
+    if (!std::isfinite(ticks[count])) {
+        throw OperationError(
+            Concat("A Q step of ", step, " over ", count, " points reaches beyond the range of numbers"));
+    }
+    return ticks;
 }
 
 Ticks Centred(int half, double step) {

@@ -2,6 +2,7 @@
 
 #include "base/angles.h"
 #include "base/error.h"
+#include "base/text.h"
 
 namespace korvane {
 namespace {
@@ -13,7 +14,21 @@ double Gaussian(double distance, double fullWidth) {
     return std::exp(-distance * distance / (2 * sigma * sigma));
 }
 
+/// A substrate of density 0 or below has no critical angle, and at θ = 0 its reflection is 0 / 0.
+void RequireSoundSubstrate(double Nb) {
+    if (!(Nb > 0 && std::isfinite(Nb))) {
+        // Told as it is typed, in units of 1e-4 nm⁻².
+        throw OperationError(Concat("The substrate's Nb must be a finite number above 0, not ", Nb * 1e4));
+    }
+}
+
 }  // namespace
+
+void GrazingIncidence::RequireSound() const {
+    RequireSoundSubstrate(Nb());
+    if (!std::isfinite(thetaIn))
+        throw OperationError(Concat("The angle θ is ", thetaIn, ": a finite number is needed"));
+}
 
 double CriticalAngle(double refractiveIndex) {
     return ToDegrees(std::acos(refractiveIndex));
@@ -56,6 +71,7 @@ SamplesOf<Ray> RaysOf(const Population& population) {
 
 std::array<spectre, 2> PlotRandT(const ScatteringModel& model, const QGrid& grid, double Nb,
                                  FresnelRoutine fresnel) {
+    RequireSoundSubstrate(Nb);
     const Population population = BuildModelDistributions(model);
     const auto rays = RaysOf(population);
     return MapsOn<2>(grid.SpecularCurve(), kFresnelCost * rays.size(), {}, [&](const spectrepoint& qz) {
@@ -72,7 +88,11 @@ std::array<spectre, 2> PlotRandT(const ScatteringModel& model, const QGrid& grid
 
 spectre PlotSpecularMap(const ScatteringModel& model, const QGrid& grid, const GrazingIncidence& incidence,
                         double dQx, double dQy, const Progress& progress) {
-    if (dQx == 0 || dQy == 0) throw OperationError("dQx and dQy must not be 0");
+    incidence.RequireSound();
+    RequireSoundModel(model);
+    if (!(std::abs(dQx) > 0 && std::abs(dQy) > 0 && std::isfinite(dQx) && std::isfinite(dQy)))
+        throw OperationError(
+            Concat("dQx and dQy must be finite numbers other than 0, not ", dQx, " and ", dQy));
     const double theta = ToRadians(incidence.thetaIn);
     const double wavelength = model.values[kWavelength];
     const double R = ComputeFresnelRT(theta, wavelength, incidence.Nb()).R;

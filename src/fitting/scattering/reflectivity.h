@@ -15,6 +15,8 @@ struct GrazingIncidence {
 
     /// In nm⁻².
     double Nb() const { return substrate * 1e-4; }
+    /// Throws OperationError unless the substrate's density is a finite number above 0 and the angle finite.
+    void RequireSound() const;
     /// The omega of an object that stands upright on the surface.
     double uprightOmega() const { return 90 - thetaIn; }
 };
@@ -51,7 +53,7 @@ SamplesOf<Ray> RaysOf(const Population& population);
 
 using FresnelRoutine = FresnelIntensities (*)(double theta, double wavelength, double Nb);
 
-/// The curves R and T against qz, averaged over the beam's rays.
+/// The curves R and T against qz, averaged over the beam's rays. Nb is checked as in GrazingIncidence.
 std::array<spectre, 2> PlotRandT(const ScatteringModel& model, const QGrid& grid, double Nb,
                                  FresnelRoutine fresnel);
 

@@ -2,6 +2,7 @@
 
 #include "base/angles.h"
 #include "base/error.h"
+#include "base/text.h"
 #include "fitting/maps.h"
 #include "numerics/quadrature.h"
 #include "spectra/interpolation.h"
@@ -18,7 +19,12 @@ spectre ComputePercusYevick(const HardSpheres& spheres, const QGrid& grid) {
     constexpr double kIntegralCost = 2000;
     const double sigma = spheres.sigma;
     const double eta = spheres.packingDensity;
-    if (!(sigma > 0)) throw OperationError("The center-center distance must be above 0");
+    if (!(sigma > 0 && std::isfinite(sigma)))
+        throw OperationError(
+            Concat("The center-center distance must be a finite number above 0, not ", sigma));
+    // At η = 1 the spheres fill all space, and (1 − η)⁴ divides by 0.
+    if (!(eta >= 0 && eta < 1))
+        throw OperationError(Concat("The packing density must lie from 0 up to below 1, not ", eta));
 
     // The direct correlation function is −(α + β·u + γ·u³) at the distance u·σ, for u below 1.
     const double alpha = std::pow(1 + 2 * eta, 2) / std::pow(1 - eta, 4);

@@ -1,7 +1,10 @@
 #include "fitting/scattering/tubes.h"
 
+#include <algorithm>
+
 #include "base/angles.h"
 #include "base/error.h"
+#include "base/text.h"
 #include "spectra/interpolation.h"
 
 namespace korvane {
@@ -100,6 +103,13 @@ std::array<spectre, 3> PlotTubeReflection(const ScatteringModel& model, const QG
     spectre total = reflected;
     for (std::size_t index = 0; index < total.size(); ++index)
         total.data()[index].value += transmitted.data()[index].value;
+    RequireFiniteValues(total);
+    // Tubes along the beam (ω = χ = 0) offer it no facet, and rays turned off the Q range fall nowhere.
+    if (std::ranges::all_of(total.data(), [](const spectrepoint& point) { return point.value == 0; })) {
+        throw OperationError(Concat(
+            "No ray that the tubes reflect or transmit falls on the map at omega = ", model.values[kOmega],
+            " and chi = ", model.values[kChi], ": tilt the tubes towards the beam, or widen the Q range"));
+    }
     return {std::move(total), std::move(reflected), std::move(transmitted)};
 }
 
@@ -122,6 +132,7 @@ spectre PlotVectorStructureFactor(const ScatteringModel& model, const QGrid& gri
             AddRay(map, grid, mirrored, facet.weight * deflection.strength * share);
         }
     });
+    RequireFiniteValues(map);
     return map;
 }
 

@@ -125,10 +125,8 @@ void Reflectivityresolution1Click(const PlotCall& call) {
 }
 
 void DWBAburied1Click(const PlotCall& call) {
-    StoreMapsWithStructure<3>(call, {call.intensityName(), "Ti²Tf²", "Reflectivity"}, [&](const spectre& S) {
-        auto [intensity, transmission] =
-            PlotDwbaBuried(call.model, call.grid, call.incidence, S, call.progress);
-        return std::array{std::move(intensity), std::move(transmission), call.grid.HalfMap()};
+    StoreMapsWithStructure<2>(call, {call.intensityName(), "Ti²Tf²"}, [&](const spectre& S) {
+        return PlotDwbaBuried(call.model, call.grid, call.incidence, S, call.progress);
     });
     ShowGrazingGeometry(call);
 }
