@@ -93,6 +93,42 @@ void Call::CheckNumbers(std::string_view kinds) const {
     }
 }
 
+SourceCounts Call::Sources(std::string_view kinds) const {
+    SourceCounts sources;
+    for (int k = 1; k <= std::ssize(kinds); ++k) {
+        const char kind = kinds[k - 1];
+        if (kind == 'a') sources.AddNumber(number(k));
+        if (kind == 'f') sources.fromOutside = true;
+        const bool chosen = kind == 's' && k > 1 && kinds[k - 2] == 'd';
+        const double dimension = chosen ? number(k - 1) : kind - '0';
+        if ((kind < '1' || kind > '3') && !chosen) continue;
+        if (dimension != 1 && dimension != 2 && dimension != 3) continue;
+        if (const spectre* spectrum = list(dimension).Find(text(k))) sources.Add(ValueCounts::Of(*spectrum));
+    }
+    return sources;
+}
+
+void Call::ForgetStored() const {
+    for (const int dimension : {1, 2, 3}) list(dimension).TakeStored();
+}
+
+void Call::NoteResults(const Command& command, const SourceCounts& sources) const {
+    const auto note = [&](const std::string& fault) {
+        if (!fault.empty()) Log(Concat(kNoteMark, command.name, " : ", fault));
+    };
+    for (const int dimension : {1, 2, 3}) {
+        for (const std::string& name : list(dimension).TakeStored()) {
+            if (const spectre* result = list(dimension).Find(name))
+                note(ResultFault(name, ValueCounts::Of(*result), sources, !command.zeroIsMeant.empty()));
+        }
+    }
+    for (int k = 1; k <= std::ssize(command.arguments); ++k) {
+        if (command.arguments[k - 1] != '=' || text(k).empty()) continue;
+        if (const auto value = interpreter_.variables().Value(text(k)))
+            note(NumberFault(Concat("The variable ", text(k)), *value, sources));
+    }
+}
+
 std::string Call::joined(int k) const {
     std::string whole;
     for (; k <= kLastListed; ++k) whole += text(k);

@@ -5,8 +5,11 @@
 #include <cmath>
 
 #include "script/interpreter.h"
+#include "spectra/result_check.h"
 
 namespace korvane {
+
+struct Command;
 
 /// Arguments count from 1. Each has a number and a text; one that was not given is 0 and empty.
 ///
@@ -35,6 +38,15 @@ public:
     /// Throws OperationError that names the argument unless each number is of the kind that `kinds` gives
     /// it, as the command table declares them.
     void CheckNumbers(std::string_view kinds) const;
+
+    /// What the spectra, numbers and files that the kinds take as sources hold, before the command runs.
+    SourceCounts Sources(std::string_view kinds) const;
+    /// Forgets which spectra were stored before, so that NoteResults judges this command's alone.
+    void ForgetStored() const;
+    /// Writes a note for each result that the command stored, and each variable that it set, that holds
+    /// nothing, nothing but 0, or NaN and infinities that the sources did not hold, unless the command's row
+    /// says why it may.
+    void NoteResults(const Command& command, const SourceCounts& sources) const;
 
     /// Throws OperationError unless the dimension is exactly 1, 2 or 3.
     spectlist& list(double dimension) const;

@@ -44,6 +44,7 @@ spectre& spectlist::Store(std::string name, spectre&& spectrum) {
     DeleteByName(entry->name);
     auto& slot = *std::find(slots_.begin(), slots_.end(), nullptr);
     slot = std::move(entry);
+    stored_.push_back(slot->name);
     return *slot;
 }
 
@@ -70,6 +71,7 @@ spectre& spectlist::Update(const std::string& name, const std::function<void(spe
                            spectre fresh) {
     if (spectre* existing = Find(name)) {
         change(*existing);
+        stored_.push_back(name);
         return *existing;
     }
     RequireRoomFor({name});

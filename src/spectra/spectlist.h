@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "spectra/spectre.h"
@@ -75,10 +76,15 @@ public:
     /// False when nothing was written, as past the end of the grid.
     bool AppendPoint(std::string_view name, double x, double y, double z, double value, double mon);
 
+    /// The names that Store and Update took since the last call, in order, so that whoever ran an operation
+    /// can judge what it made.
+    std::vector<std::string> TakeStored() { return std::exchange(stored_, {}); }
+
 private:
     int RequireSlot(std::string_view name) const;
 
     std::string kind_;
+    std::vector<std::string> stored_;
     std::array<std::unique_ptr<spectre>, kSlots> slots_;
 };
 

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
-#include <cfloat>
-
 #include <QScrollBar>
 #include <QTest>
+
+#include <cfloat>
 
 #include "plot/image/image_view.h"
 #include "support/spectra.h"

@@ -244,6 +244,11 @@ TEST_F(ImageWindow, DividesByTheMonitorOnceAndNeverByZero) {
     const spectre& map = Show("counts", Image(1, 2, [](int, int j) { return 10 + j; }));
     Click(window, "surmoniteur");
     EXPECT_THAT(dialogs.TakeMessages(), ElementsAre(HasSubstr("monitor of 0")));
+    // 10 / 1e-320 and 11 / 1e-320 lie beyond the largest number.
+    Type(window, "moniteur", "1e-320");
+    Click(window, "surmoniteur");
+    EXPECT_THAT(dialogs.TakeMessages(), ElementsAre(HasSubstr("would be NaN or infinite")));
+    EXPECT_THAT(ValuesOf(map), ElementsAre(10, 11));
     Type(window, "moniteur", "4");
     Click(window, "surmoniteur");
     Click(window, "surmoniteur");

@@ -32,6 +32,9 @@ struct Command {
     std::string_view name;
     std::string_view arguments;  ///< their kinds, as above
     void (*handler)(Call& call);
+    /// Why the command may make a result that holds nothing but 0, or nothing, of sound data; empty when it
+    /// may not, and every such result is told.
+    std::string_view zeroIsMeant = {};
 };
 
 /// Several names may share a handler, and a name may stand twice.
