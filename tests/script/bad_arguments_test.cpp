@@ -392,13 +392,21 @@ TEST_F(BadArguments, MessagesNameTheArgumentAndTheCause) {
         {R"(MasqueSecteur["i",100,8,90,60,"r"])",
          R"(!! MasqueSecteur : The sector from (100, 8) toward 90 degrees holds no point of "i")"},
         {R"(Cut["i",100,100,200,200,1,"r"])", R"(!! Cut : The cut from (100, 100) to (200, 200) misses "i")"},
+        {R"(Cut["i",-30,8,50,8,40,"r"])",
+         R"(!! Cut : The cut from (-30, 8) to (50, 8) crosses "i", but none of its points 26.6666666666667 apart lies on it)"},
+        {R"(Cut["i",1E308,1,-1E308,10,1,"r"])",
+         "!! Cut : The cut from (1E308, 1) to (-1E308, 10) is longer than the largest number"},
+        {R"(Cut["i",1E308,1,10,10,1,"r"])", "!! Cut : The range and the step give 1E308 points"},
+        {R"(openspectre[1,"","r"])", "!! echec ouverture : no file is named"},
+        {R"(readspectre2D[".","r"])", "!! echec ouverture : . is not a file"},
+        {R"(openNeXuS[2,".","r"])", "!! echec ouverture : . is not a file"},
         {R"(resize1D["c",100,200,"r"])",
          R"(No point of "c" lies between x = 100 and 200: it runs from 1 to 10)"},
         {R"(Convolve["i","e"])", R"(!! Convolve : "e" has no points)"},
         {R"(RemapTiTftoQxQz["i",0.5,1000,1,1010,1000,1,1010,"r"])",
          R"(No point of the new grid comes from "i")"},
         {R"(SetExpCond[1,"c","a name of 23 characters",300])",
-         R"(!! SetExpCond : the name "a name of 23 characters" is cut to its first 20 characters, "a name of 23 charact")"},
+         R"(** SetExpCond : the name "a name of 23 characters" is cut to its first 20 characters, "a name of 23 charact")"},
         // Errors of files halt the run.
         {R"(SaveSpectre1D["c"])", "(no file name): cannot be written"},
         {R"(readHADASglatt["a b","r"])", "a b.x"},
@@ -406,6 +414,9 @@ TEST_F(BadArguments, MessagesNameTheArgumentAndTheCause) {
     for (const auto& [call, message] : cases) {
         EXPECT_THAT(RunCall(call).lines, testing::ElementsAre(testing::HasSubstr(message))) << call;
     }
+    // The sum goes on without its mask.
+    EXPECT_THAT(RunCall(R"(SANSsum["i","r","c",3,3,10,6,5,3000])").lines,
+                testing::Contains(R"(!! ATTENTION : masque c non trouvé ("c" is a 1D spectrum))"));
 }
 
 // A bound typed as 0.7 takes the point at 0.7000000000000001, in either order.

@@ -23,7 +23,7 @@ void SetExpCond(Call& call) {
     SpectrumInChosenList(call).AssignParam(name, call.number(4));
     const std::string_view kept = FirstCharacters(name, spectreparam::kNameLength);
     if (kept.size() < name.size()) {
-        call.Log(Concat("!! SetExpCond : the name \"", name, "\" is cut to its first ",
+        call.Log(Concat(kNoteMark, "SetExpCond : the name \"", name, "\" is cut to its first ",
                         spectreparam::kNameLength, " characters, \"", kept, '"'));
     }
 }

@@ -12,6 +12,8 @@
 namespace korvane::command {
 namespace {
 
+using namespace std::string_literals;
+
 /// Into the variable that argument k names, or without one into the logbook.
 void Report(const Call& call, int k, double sum) {
     if (call.text(k).empty()) return call.Log(NumberText(sum));
@@ -72,7 +74,8 @@ void SommeDNPA(Call& call) {
                                .distance = call.number(9)};
     call.Store1D(2, RegroupInQ(*source, call.spectra2D(), mask, settings));
     call.Log("Somme DNPA :" + call.text(1) + " dans " + call.text(2));
-    if (!call.spectra2D().Find(mask)) call.Log("!! ATTENTION : masque " + mask + " non trouvé ");
+    if (!call.spectra2D().Find(mask))
+        call.Log("!! ATTENTION : masque " + mask + " non trouvé" + std::max(call.OfOtherDimension(3, 2), " "s));
 }
 
 void MasqueSecteur(Call& call) {
