@@ -46,7 +46,9 @@ mult2D["i1","m0","dead"])",
      R"(** sqrt2D : 99 of the 256 values of "r" are NaN or infinite)", false},
     {"", R"(IntegraleSpectre3D["e3","v"])", R"(!! IntegraleSpectre3D : "e3" has no points)"},
     {R"(extract1D["c1",1,2,"a2"])", R"(Raboutage["a2","a2",0,"r"])", "!! Raboutage : "},
-    {"", R"(addspectre[1,"h",5,1])", "!! addspectre : "},
+    {"", R"(addspectre[1,"h",5,1])", "!! addspectre : A spectrum of 5 × 1 × 0 points would hold none"},
+    {"", R"(MasqueSecteur["i1",8,8,0,-60,"r"])",
+     "!! MasqueSecteur : A sector's opening is an angle of 0 degrees or more, not -60"},
 };
 
 TEST_F(DataKinds, EachIsRefusedWithItsCauseAndChangesNothing) {
@@ -60,6 +62,15 @@ TEST_F(DataKinds, EachIsRefusedWithItsCauseAndChangesNothing) {
             EXPECT_EQ(std::tuple(curves.Names(), images.Names(), volumes.Names()), before) << data.call;
         }
     }
+}
+
+// The manual says that a whole turn passes every point, the apex too.
+TEST_F(DataKinds, AWholeTurnPassesEveryPoint) {
+    StoreSources();
+    Do(R"(MasqueSecteur["i1",8,8,0,360,"r"])");
+    EXPECT_THAT(Run(R"(IntegraleSpectre2D["r",0,0,15,15])"), testing::ElementsAre("256"));
+    Do(R"(MasqueSecteur["i1",8,8,0,359,"r"])");
+    EXPECT_THAT(Run(R"(IntegraleSpectre2D["r",0,0,15,15])"), testing::ElementsAre(testing::Ne("256")));
 }
 
 }  // namespace

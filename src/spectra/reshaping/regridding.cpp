@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "base/text.h"
-#include "spectra/maps/box.h"
 #include "spectra/interpolation.h"
+#include "spectra/maps/box.h"
 #include "spectra/new_grids.h"
 
 namespace korvane {
@@ -78,7 +78,8 @@ spectre ResampledImage(const spectre& image, double xStep, double yStep) {
 spectre SegmentProfile(const spectre& image, MapPosition start, MapPosition end, double step) {
     const double dx = end.x - start.x;
     const double dy = end.y - start.y;
-    const std::string cut = Concat("The cut from (", start.x, ", ", start.y, ") to (", end.x, ", ", end.y, ')');
+    const std::string cut =
+        Concat("The cut from (", start.x, ", ", start.y, ") to (", end.x, ", ", end.y, ')');
     const double length = std::hypot(dx, dy);
     if (!std::isfinite(length)) throw OperationError(cut + " is longer than the largest number");
     const int count = UniformAxis::Spanning(0, step, length).size;
@@ -90,8 +91,8 @@ spectre SegmentProfile(const spectre& image, MapPosition start, MapPosition end,
     bool crosses = false;
     for (int i = 0; i < count && !crosses; ++i) crosses = valueAt.Covers(xAt(i), yAt(i));
     if (!crosses && SegmentMeets(start, end, BoundsOf(image))) {
-        throw OperationError(Concat(cut, " crosses \"", image.name, "\", but none of its points ", length / count,
-                                    " apart lies on it: a shorter step would take some"));
+        throw OperationError(Concat(cut, " crosses \"", image.name, "\", but none of its points ",
+                                    length / count, " apart lies on it: a shorter step would take some"));
     }
     if (!crosses) throw OperationError(Concat(cut, " misses \"", image.name, '"'));
     return CurveOf(count, xAt, [&](int i) { return valueAt(xAt(i), yAt(i)); });
