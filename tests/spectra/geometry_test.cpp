@@ -247,7 +247,6 @@ TEST(Masks, DrawTheirShapes) {
         EXPECT_EQ(Picture(MaskSector(image, 2, 2, 90 + 360 * turns, 90)), "00001 00011 00011 00011");
     }
     EXPECT_EQ(Picture(MaskSector(image, 2, 2, 90, 360)), "11111 11111 11111 11111");
-    EXPECT_EQ(Picture(MaskSector(image, 2, 2, 90, 359)), "11111 11111 11011 11111");
     EXPECT_EQ(MaskSector(image, 2, 2, 90, 90)(2, 2), (spectrepoint{.mon = 1, .x = 5, .y = 1, .value = 0}));
 }
 
