@@ -149,6 +149,15 @@ TEST(Cuts, ACircularProfileReadsAMapWhoseAxesFall) {
     }
     EXPECT_THROW(CircularProfile(Ramp(3, 1), 3, 0, 1), OperationError);
     EXPECT_THROW(CircularProfile(spectre(0, 3), 0, 0, 1), OperationError);
+    // A circle of which no point lies on the map, and one of NaN, would be a profile of zeros.
+    const spectre map = Ramp(5, 5);
+    const std::array<std::array<double, 3>, 6> off = {
+        {{2, 2, NAN}, {2, 2, INFINITY}, {2, 2, 1e308}, {2, 2, 1000}, {1000, 2, 1}, {NAN, 2, 1}}};
+    for (const auto& [xc, yc, r] : off) {
+        EXPECT_THAT([&] { CircularProfile(map, xc, yc, r); },
+                    testing::ThrowsMessage<OperationError>(testing::HasSubstr("misses")))
+            << xc << ' ' << r;
+    }
 }
 
 TEST(RadialAverage, AveragesCountedPointsAndGivesEmptyRingsTheirRadius) {
