@@ -4,12 +4,11 @@
 #include <array>
 #include <cmath>
 
+#include "script/commands/command_table.h"
 #include "script/interpreter.h"
 #include "spectra/result_check.h"
 
 namespace korvane {
-
-struct Command;
 
 /// Arguments count from 1. Each has a number and a text; one that was not given is 0 and empty.
 ///
@@ -17,7 +16,7 @@ struct Command;
 /// exception halts it.
 class Call {
 public:
-    static constexpr int kMaxArguments = 19;
+    static constexpr int kMaxArguments = static_cast<int>(korvane::kMaxArguments);
     /// Commands that take a list of texts or numbers read it up to this argument.
     static constexpr int kLastListed = 10;
 

@@ -499,8 +499,8 @@ TEST_F(BadArguments, EachCallGivesItsDocumentedResultOrSaysWhy) {
               << " documented results, of which " << emptyFromEmpty << " are empty results of empty sources, "
               << proper << " proper\n";
     // Fixed figures, so that a refusal or a note that goes away, or a call that the table loses, is seen.
-    EXPECT_EQ(badCalls, 1607);
-    EXPECT_EQ(messages, 1106);
+    EXPECT_EQ(badCalls, 1603);
+    EXPECT_EQ(messages, 1105);
     EXPECT_EQ(notes, 13);
     EXPECT_EQ(documented + emptyFromEmpty, 42);
     EXPECT_EQ(emptyFromEmpty, 35);

@@ -169,9 +169,38 @@ constexpr Command kTable[] = {
     {"saveToASCII3D", "3wtttttttt", SaveAscii<3, SaveAscii3D>},
     {"ReadLAMPD17", "", DoNothing},
     {"pause", "", pause},
-    {"delay", "n", delay},
-    {"addcomment", "tttttttttt", addcomment},
 };
+
+constexpr char LowerCase(char letter) {
+    return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
+}
+
+constexpr bool SameName(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, {}, LowerCase, LowerCase);
+}
+
+/// Each kind is one of the legend's, a spectrum of a chosen list follows its dimension, and no argument lies
+/// beyond those that a call can have.
+constexpr bool KnownKinds(std::string_view kinds) {
+    for (std::size_t at = 0; at < kinds.size(); ++at) {
+        if (argument::kKinds.find(kinds[at]) == std::string_view::npos) return false;
+        if (kinds[at] == 's' && (at == 0 || kinds[at - 1] != 'd')) return false;
+    }
+    return kinds.size() <= kMaxArguments;
+}
+
+constexpr bool SoundTable() {
+    for (std::size_t row = 0; row < std::size(kTable); ++row) {
+        if (!KnownKinds(kTable[row].arguments)) return false;
+        for (std::size_t other = 0; other < row; ++other) {
+            if (SameName(kTable[row].name, kTable[other].name)) return false;
+        }
+    }
+    return true;
+}
+
+// A typo in a kind would make the argument silently not a number, and a second row of a name is never found.
+static_assert(SoundTable(), "every kind of the command table is in the legend, and each name has one row");
 
 }  // namespace
 }  // namespace command

@@ -20,6 +20,7 @@ class Call;
 ///   t       a text      f  a file to read        w     a file to write
 ///   @       an @ variable                        =     the variable that takes the result, if any
 namespace argument {
+inline constexpr std::string_view kKinds = "123-dsrnakpxyij[]{}tfw@=";
 inline constexpr std::string_view kNumbers = "nakpxyij[]{}";
 
 /// Whether an argument of that kind is a number.
@@ -27,6 +28,9 @@ constexpr bool IsNumber(char kind) {
     return kNumbers.find(kind) != std::string_view::npos;
 }
 }  // namespace argument
+
+/// How many arguments a call can have.
+inline constexpr std::size_t kMaxArguments = 19;
 
 struct Command {
     std::string_view name;
@@ -37,7 +41,7 @@ struct Command {
     std::string_view zeroIsMeant = {};
 };
 
-/// Several names may share a handler, and a name may stand twice.
+/// Several names may share a handler; each name has one row, whatever the case.
 std::span<const Command> scriptCommands();
 
 /// The first entry of that name, whatever the case; null when there is none.
