@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 
+#include "base/number_kinds.h"
 #include "base/paths.h"
 #include "base/rounding.h"
 #include "script/commands/command_table.h"
@@ -83,13 +84,9 @@ std::string Call::Named(int k) const {
 
 void Call::CheckNumbers(std::string_view kinds) const {
     for (int k = 1; k <= std::ssize(kinds); ++k) {
-        const char kind = kinds[k - 1];
-        if (!argument::IsNumber(kind) || kind == 'a') continue;
-        if (!std::isfinite(number(k)))
-            throw OperationError(
-                Concat(Named(k), " is ", NumberText(number(k)), ": a finite number is needed"));
-        if (kind == 'k') rounded(k);
-        if (kind == 'p' && number(k) == 0) throw OperationError(Concat(Named(k), " gives a step of 0"));
+        if (!argument::IsNumber(kinds[k - 1])) continue;
+        const std::string fault = NumberKindFault(kinds[k - 1], number(k));
+        if (!fault.empty()) throw OperationError(Named(k) + fault);
     }
 }
 
@@ -109,7 +106,7 @@ SourceCounts Call::Sources(std::string_view kinds) const {
 }
 
 void Call::ForgetStored() const {
-    for (const int dimension : {1, 2, 3}) list(dimension).TakeStored();
+    for (const int dimension : {1, 2, 3}) list(dimension).RecordStored();
 }
 
 void Call::NoteResults(const Command& command, const SourceCounts& sources) const {

@@ -40,7 +40,7 @@ public:
 
     /// What the spectra, numbers and files that the kinds take as sources hold, before the command runs.
     SourceCounts Sources(std::string_view kinds) const;
-    /// Forgets which spectra were stored before, so that NoteResults judges this command's alone.
+    /// Starts noting which spectra are stored, so that NoteResults judges this command's alone.
     void ForgetStored() const;
     /// Writes a note for each result that the command stored, and each variable that it set, that holds
     /// nothing, nothing but 0, or NaN and infinities that the sources did not hold, unless the command's row

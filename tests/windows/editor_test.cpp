@@ -121,6 +121,26 @@ TEST_F(ArithmeticDialogs, CalculateOrSayWhyNot) {
     Type(scalar, "scalarBox", "0");
     Click(scalar, "calculer");
     EXPECT_THAT(dialogs.TakeMessages(), ElementsAre("Cannot divide \"A\" by 0"));
+
+    // A number that the box cannot give, a result that would hold no finite value, or a blank name changes
+    // nothing; a result with some infinite values is made, and told.
+    images.Store("A", Curve({6, 0}));
+    images.DeleteByName("C");
+    const std::tuple<const char*, const char*, const char*, const char*> refused[] = {
+        {"*", "nan", "C", "The box scalarBox is NAN: a finite number is needed"},
+        {"*", "1e309", "C", "The box scalarBox is INF: a finite number is needed"},
+        {"/", "1e-320", "C", "1 of the 2 values of \"C\" are NaN or infinite"},
+        {"+", "1", "   ", "A spectrum needs a name that is not blank"},
+    };
+    for (const auto& [symbol, number, result, message] : refused) {
+        scalar.ShowOperation(symbol);
+        Type(scalar, "scalarBox", number);
+        Type(scalar, "spectre3", result);
+        Click(scalar, "calculer");
+        EXPECT_THAT(dialogs.TakeMessages(), ElementsAre(HasSubstr(message))) << number;
+    }
+    EXPECT_THAT(images.Names(), testing::Contains("C"));
+    EXPECT_THAT(images.Names(), testing::Not(testing::Contains("   ")));
     Click(scalar, "annuler");
     EXPECT_TRUE(scalar.isMinimized());
 }

@@ -1,0 +1,31 @@
+#include "windows/checked_results.h"
+
+#include "base/text.h"
+#include "platform/messages.h"
+#include "platform/qt_text.h"
+#include "spectra/result_check.h"
+
+namespace korvane {
+
+void RunChecked(Workbench& workbench, std::initializer_list<const spectre*> sources,
+                const std::function<void()>& operation, bool zeroIsMeant) {
+    SourceCounts counts;
+    for (const spectre* source : sources) {
+        if (source) counts.Add(ValueCounts::Of(*source));
+    }
+    spectlist* lists[] = {&workbench.spectra1D(), &workbench.spectra2D(), &workbench.spectra3D()};
+    for (spectlist* list : lists) list->RecordStored();
+    operation();
+    std::string faults;
+    for (spectlist* list : lists) {
+        for (const std::string& name : list->TakeStored()) {
+            const spectre* result = list->Find(name);
+            const std::string fault =
+                result ? ResultFault(name, ValueCounts::Of(*result), counts, zeroIsMeant) : std::string();
+            if (!fault.empty()) faults += (faults.empty() ? "" : "\n") + fault;
+        }
+    }
+    if (!faults.empty()) ShowMessage(ToQt(faults));
+}
+
+}  // namespace korvane
