@@ -20,8 +20,8 @@ constexpr double kFullTurn = 6.28;
 /// A width of 0 lets no ray through, and NaN or an infinity lets no sum be made.
 void RequireLength(const char* what, double length, bool zeroAllowed) {
     if (std::isfinite(length) && (length > 0 || (zeroAllowed && length == 0))) return;
-    throw OperationError(
-        Concat(what, " must be a finite length ", zeroAllowed ? "of 0 or more" : "above 0", ", not ", length));
+    throw OperationError(Concat(what, " must be a finite length ", zeroAllowed ? "of 0 or more" : "above 0",
+                                ", not ", length));
 }
 
 }  // namespace
