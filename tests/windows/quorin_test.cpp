@@ -1,6 +1,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/text.h"
 #include "support/workbench_test.h"
 #include "windows/curves/graph1d_form.h"
 #include "windows/quorin/quorin_form.h"
@@ -43,11 +44,30 @@ TEST_F(Quorin, AllPutsAnEdgeAtItsQzInEveryRow) {
     EXPECT_EQ(maps.Get("Trajectoire")(256 + 44, 119).value, 1e8);  // 3.55 ms is 44 channels
 }
 
-TEST_F(Quorin, AllRunsEveryStepEvenWithoutInputs) {
+// The later steps would rewrite their maps from what an earlier run left.
+TEST_F(Quorin, AllEndsAtTheFirstStepThatRefuses) {
     maps.Store("normL", spectre(3, 2));
     Click(window, "AllButton");
-    EXPECT_EQ(dialogs.TakeMessages(), std::vector<std::string>(2, "Le spectre de data n'existe pas !"));
-    EXPECT_TRUE(maps.Find("Qz"));
+    EXPECT_EQ(dialogs.TakeMessages(), std::vector<std::string>{"Le spectre de data n'existe pas !"});
+    EXPECT_FALSE(maps.Find("Qz"));
+    EXPECT_EQ(maps.Get("normL").nx(), 3);
+
+    curves.Store("TrajI", Curve({8000, 16000}, {0, 8}));
+    curves.Store("TrajD", Curve({16000, 8000}, {0, 8}));
+    maps.Store("da12345", Image(8, 4, [](int i, int j) { return 1 + i + j; }));
+    for (const char* box : {"ChannelWidthBox", "DistanceBox"}) {
+        for (const char* typed : {"0", "nan", "abc"}) {
+            const std::string cause =
+                Concat(box == std::string("DistanceBox") ? "The distance" : "The channel width",
+                       " must be a finite number above 0");
+            Type(window, box, typed);
+            Click(window, "AllButton");
+            EXPECT_THAT(dialogs.TakeMessages(), ElementsAre(testing::HasSubstr(cause)))
+                << box << ' ' << typed;
+            EXPECT_FALSE(maps.Find("calL") || maps.Find("Qz")) << box << ' ' << typed;
+        }
+        Type(window, box, "1000");
+    }
 }
 
 TEST_F(Quorin, WithoutRawDataTheTrajectoriesAreStillInverted) {

@@ -117,10 +117,12 @@ void ProcessingPage::MapQ() {
     curves_.Store(kLastRow, std::move(result.lastRow));
 }
 
+// A step that refuses ends the run: the later ones would work on what an earlier run left.
 void ProcessingPage::AllButtonClick() {
     for (const Step step : {&ProcessingPage::MapLambda, &ProcessingPage::NormLambda, &ProcessingPage::CalcTi,
-                            &ProcessingPage::MapQ})
-        Guarded([&] { (this->*step)(); });
+                            &ProcessingPage::MapQ}) {
+        if (!Guarded([&] { (this->*step)(); })) return;
+    }
 }
 
 void ProcessingPage::PlotTrajButtonClick() {
