@@ -7,13 +7,13 @@
 
 namespace korvane {
 
-void RunChecked(Workbench& workbench, std::initializer_list<const spectre*> sources,
+void RunChecked(Workspace& workspace, std::initializer_list<const spectre*> sources,
                 const std::function<void()>& operation, bool zeroIsMeant) {
     SourceCounts counts;
     for (const spectre* source : sources) {
         if (source) counts.Add(ValueCounts::Of(*source));
     }
-    spectlist* lists[] = {&workbench.spectra1D(), &workbench.spectra2D(), &workbench.spectra3D()};
+    spectlist* lists[] = {&workspace.spectra1D, &workspace.spectra2D, &workspace.spectra3D};
     for (spectlist* list : lists) list->RecordStored();
     operation();
     std::string faults;

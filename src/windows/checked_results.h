@@ -5,14 +5,14 @@
 #include <functional>
 #include <initializer_list>
 
-#include "windows/workbench.h"
+#include "spectra/workspace.h"
 
 namespace korvane {
 
-/// Runs `operation`, which stores its results in the workbench's lists, then shows one message that tells
+/// Runs `operation`, which stores its results in the workspace's lists, then shows one message that tells
 /// what each of them holds that `sources` (null for one that is absent) did not give it. `zeroIsMeant` tells
 /// that the operation may make nothing but 0 of sound data.
-void RunChecked(Workbench& workbench, std::initializer_list<const spectre*> sources,
+void RunChecked(Workspace& workspace, std::initializer_list<const spectre*> sources,
                 const std::function<void()>& operation, bool zeroIsMeant = false);
 
 }  // namespace korvane

@@ -57,7 +57,7 @@ Tdialogaddform::Tdialogaddform(Workbench& workbench)
 void Tdialogaddform::calculerClick() {
     const auto calculate = kArithmetic.at(operation->currentIndex()).betweenSpectra;
     spectlist& maps = workbench().spectra2D();
-    RunChecked(workbench(), {maps.Find(TextOf(spectre1)), maps.Find(TextOf(spectre2))},
+    RunChecked(workbench().workspace(), {maps.Find(TextOf(spectre1)), maps.Find(TextOf(spectre2))},
                [&] { calculate(maps, TextOf(spectre1), TextOf(spectre2), TextOf(spectre3)); });
 }
 
@@ -73,7 +73,7 @@ void Tdialogscaladdform::calculerClick() {
     spectlist& maps = workbench().spectra2D();
     // A product with 0 is 0.
     RunChecked(
-        workbench(), {maps.Find(TextOf(spectre1))},
+        workbench().workspace(), {maps.Find(TextOf(spectre1))},
         [&] { calculate(maps, TextOf(spectre1), TextOf(spectre3), scalar); }, scalar == 0);
 }
 

@@ -130,7 +130,7 @@ void FormulaPage::PlotButtonClick() {
     const Request request = ReadFitPage();
     const spectre& data = request.output.list.Get(request.dataName);
     double sumOfSquares = 0;
-    RunChecked(workbench_, {&data},
+    RunChecked(workbench_.workspace(), {&data},
                [&] { sumOfSquares = PlotFormula(request.model, data, request.dimension, request.output); });
     ShowResults(sumOfSquares);
 }

@@ -1,6 +1,7 @@
 #include "windows/quorin/processing_page.h"
 
 #include "widgets/layouts.h"
+#include "windows/checked_results.h"
 
 namespace korvane {
 namespace {
@@ -11,7 +12,7 @@ constexpr const char* kLastRow = "CH";
 }  // namespace
 
 ProcessingPage::ProcessingPage(Workspace& workspace)
-    : curves_(workspace.spectra1D), maps_(workspace.spectra2D) {
+    : workspace_(workspace), curves_(workspace.spectra1D), maps_(workspace.spectra2D) {
     setLayout(Column({MakeParametersGroup(), Row({Grow(MakeSteps()), Column({lambda_, qz_})}), kStretch}));
 }
 
@@ -121,7 +122,8 @@ void ProcessingPage::MapQ() {
 void ProcessingPage::AllButtonClick() {
     for (const Step step : {&ProcessingPage::MapLambda, &ProcessingPage::NormLambda, &ProcessingPage::CalcTi,
                             &ProcessingPage::MapQ}) {
-        if (!Guarded([&] { (this->*step)(); })) return;
+        const auto run = [&] { (this->*step)(); };
+        if (!Guarded([&] { RunChecked(workspace_, {maps_.Find(TextOf(RawDataBox))}, run); })) return;
     }
 }
 
