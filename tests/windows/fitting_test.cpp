@@ -242,7 +242,8 @@ TEST_F(Fitting, EachPlotStoresItsSpectraOrSaysWhyNot) {
         {"1D Qr",
          "Plotformfactoreigenaxis1",
          {"Fq 8"},
-         {R"("Cylinder" is ambiguous in eigenaxis, use "disk")"}},
+         {R"("Cylinder" is ambiguous in eigenaxis, use "disk")",
+          R"(Every one of the 8 values of "Fq" is 0)"}},
         {"1D Qr", "AnalyticalSQPercusYevick1", {"SqPY 8"}},
         {"1D Qr", "PlotFQxSQ1", {"SqPY 8", "Fq 8", "SANS 8"}},
         {"1D Qr", "SQxlambdagate1", {"SqPY 8", "SqPYg 8"}},
@@ -255,16 +256,28 @@ TEST_F(Fitting, EachPlotStoresItsSpectraOrSaysWhyNot) {
         {"1D Qr", "PlotRandT1", {"R 5", "T 5"}},
         {"1D Qr", "PlotARandAT1", {"R 5", "T 5"}},
         {"1D Qr", "Reflectivityresolution1", {"Ref 8 × 17"}},
-        {"1D Qr", "DWBAburied1", {"SqPY 8", "SANS 8 × 17", "Ti²Tf² 8 × 17", "Reflectivity 8 × 17"}},
+        // A plot that holds nothing but 0 says so.
+        {"1D Qr",
+         "DWBAburied1",
+         {"SqPY 8", "SANS 8 × 17", "Ti²Tf² 8 × 17", "Reflectivity 8 × 17"},
+         {"Every one of the 136 values of \"SANS\" is 0\nEvery one of the 136 values of \"Ti²Tf²\" is 0\n"
+          "Every one of the 136 values of \"Reflectivity\" is 0"}},
         {"1D Qr",
          "DWBAsurface",
          {"SqPY 8", "SANS 8 × 17", "DWBA1 8 × 17", "DWBA2 8 × 17", "DWBA3 8 × 17", "DWBA4 8 × 17",
-          "Qz 8 × 17"}},
+          "Qz 8 × 17"},
+         {"Every one of the 136 values of \"SANS\" is 0\nEvery one of the 136 values of \"DWBA1\" is 0\n"
+          "Every one of the 136 values of \"DWBA2\" is 0\nEvery one of the 136 values of \"DWBA3\" is 0\n"
+          "Every one of the 136 values of \"DWBA4\" is 0"}},
         {"1D Qr", "Reflectioninsideacylinder1", {"SANS 17 × 17", "SANS_R 17 × 17", "SANS_T 17 × 17"}},
         {"1D Qr", "avecSQvectoriel1", {}, {"Your structure factor does not exist"}},
         {"2D (Qx,Qy)", "PlotFormFactordetectorbasis1", {"Fq 17 × 17"}},
         {"2D (Qx,Qy)", "PlotFQxSQ1", {"SqPY 8", "Fq 17 × 17", "SANS 17 × 17"}},
-        {"2D (Qx,Qy)", "DiffusescatteringFQFQ1", {"Diffuse 17 × 17"}},
+        // Without a distribution, <|F(Q)|²> and |<F(Q)>|² are equal.
+        {"2D (Qx,Qy)",
+         "DiffusescatteringFQFQ1",
+         {"Diffuse 17 × 17"},
+         {R"(Every one of the 289 values of "Diffuse" is 0)"}},
         {"2D (Qx,Qy)", "FQeigenaxis1", {"FqM 17 × 17"}},
         {"2D (Qx,Qy)", "FnQFmQdetectorbasis1", {"FqUP 17 × 17", "FqDO 17 × 17", "FqNM 17 × 17"}},
     };
