@@ -93,6 +93,9 @@ TEST_F(Quorin, TheSimulationPageHandsItsResultsOnByName) {
          {"UpdateQzButton", "SimulButton", "ReconstructButton", "COnvolute2DButton", "Convolute1DButton"}) {
         Click(window, button);
     }
+    // A white beam of one point leaves a point of the reconstruction without a divisor, and the page says so.
+    EXPECT_THAT(dialogs.TakeMessages(),
+                testing::ElementsAre(R"(1 of the 110 values of "Reconstructed" are NaN or infinite)"));
     EXPECT_NEAR(Find<TEditReal>(window, "QzMaxBox").GetValue(), 4.38292851, 1e-7);
     EXPECT_NEAR(curves.Get("Reconstructed")(10).value, 0.25, 1e-12);
     EXPECT_EQ(SizesText(maps.Get("Resolution")), "11 × 11");
