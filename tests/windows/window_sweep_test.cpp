@@ -8,6 +8,7 @@
 #include "support/workbench_test.h"
 #include "windows/contour/graph2d3d_form.h"
 #include "windows/editor/arithmetic_dialogs.h"
+#include "windows/fitting/fitting_form.h"
 #include "windows/image/graph2d_form.h"
 #include "windows/quorin/quorin_form.h"
 #include "windows/resolution/resolution_form.h"
@@ -34,6 +35,8 @@ const Row kRows[] = {
     {"scalar", {"scalarBox"}, "calculer", "/"},
     {"resolution", {"Wslit1Box", "Wslit2box", "CollDist", "DetDist", "y3box", "yStepBox"}, "PlotButton"},
     {"quorin", {"DistanceBox", "ChannelWidthBox", "PixelSizeBox"}, "AllButton"},
+    {"magnetisation", {"CutPointBox"}, "CutB3DButton"},
+    {"magnetisation", {"VolMultiplierBox", "CellStepBox"}, "CalculInductionButton"},
 };
 
 const char* const kEntries[] = {"", "abc", "nan", "1e308", "-1e308", "1e-320", "0", "-5", "1000", "   "};
@@ -60,6 +63,7 @@ protected:
         if (name == "contour") return Open<TGraph2D3DForm>();
         if (name == "scalar") return Open<Tdialogscaladdform>();
         if (name == "resolution") return Open<TResolutionFonctionForm>();
+        if (name == "magnetisation") return Open<TFittingForm>();
         return Open<TQuorinForm>();
     }
 
@@ -71,6 +75,11 @@ protected:
         curves.Store("TrajD", Curve({16000, 8000}, {0, 8}));
         curves.Store("WhiteBeamZULF", Curve({50, 50}, {0, 30}));
         maps.Store("da12345", Image(64, 32, [](int i, int j) { return 1 + i + j; }));
+        // A magnetisation along x, y and z of 2, 3 and 6.
+        for (const auto& [name, value] : {std::pair{"wx", 2}, {"wy", 3}, {"wz", 6}}) {
+            for (spectrepoint& cell : workbench().spectra3D().NewSpectrum(name, 2, 2, 9).data())
+                cell.value = value;
+        }
     }
 
     std::vector<std::vector<spectre>> Snapshot() {
@@ -124,6 +133,7 @@ TEST_F(WindowSweep, EveryEntryGivesAMessageOrAProperResult) {
                 for (const auto& [name, text] : defaults) Type(window, name, text);
                 const std::string_view name = row.window;
                 if (name == "image" || name == "contour") Pick(window, "ChoixSpectre", "ACUP");
+                if (name == "magnetisation") Type(window, "ChoixSpectre", "w");
                 if (name == "scalar") {
                     Pick(window, "spectre1", "ACUP");
                     if (defaults["spectre3"].isEmpty()) defaults["spectre3"] = "R";
@@ -156,6 +166,7 @@ TEST_F(WindowSweep, EveryEntryGivesAMessageOrAProperResult) {
     const std::map<std::string, std::map<std::string, int>> expected = {
         {"contour", {{"proper", 28}, {"refused", 32}}},
         {"image", {{"proper", 14}, {"refused", 26}}},
+        {"magnetisation", {{"proper", 17}, {"refused", 11}, {"told", 2}}},
         {"quorin", {{"proper", 6}, {"refused", 18}, {"told", 6}}},
         {"resolution", {{"proper", 19}, {"refused", 41}}},
         {"scalar", {{"documented", 4}, {"proper", 32}, {"refused", 12}, {"told", 2}}},
