@@ -28,6 +28,7 @@ constexpr std::string_view kYKinds = "y{}j";
 std::string ValidArgument(char kind) {
     switch (kind) {
         case '1':
+        case 'c':
         case 's':
         case '-': return "\"c\"";
         case '2': return "\"i\"";
@@ -100,8 +101,9 @@ std::vector<std::string> ValidArguments(const Command& command) {
     return valid;
 }
 
-/// A name that exists, but in another list.
+/// A name that exists, but in another list. A curve's command that takes images too does not take volumes.
 std::string OfAnotherDimension(char kind) {
+    if (kind == 'c') return "\"v\"";
     return kind == '2' ? "\"c\"" : "\"i\"";
 }
 
@@ -115,7 +117,7 @@ std::vector<Variant> BadVariants(std::string_view kinds, const std::vector<std::
     for (std::size_t at = 0; at < kinds.size(); ++at) {
         const char kind = kinds[at];
         const std::string where = Concat(" at ", at + 1);
-        if (std::string_view("123s").find(kind) != std::string_view::npos) {
+        if (std::string_view("123cs").find(kind) != std::string_view::npos) {
             with("absent" + where, at, "\"absent\"");
             with("wrong dimension" + where, at, OfAnotherDimension(kind));
             with("0 points" + where, at, "\"e\"");
@@ -500,7 +502,7 @@ TEST_F(BadArguments, EachCallGivesItsDocumentedResultOrSaysWhy) {
               << proper << " proper\n";
     // Fixed figures, so that a refusal or a note that goes away, or a call that the table loses, is seen.
     EXPECT_EQ(badCalls, 1603);
-    EXPECT_EQ(messages, 1105);
+    EXPECT_EQ(messages, 1106);
     EXPECT_EQ(notes, 13);
     EXPECT_EQ(documented + emptyFromEmpty, 42);
     EXPECT_EQ(emptyFromEmpty, 35);
@@ -519,8 +521,8 @@ TEST_F(BadArguments, DataThatLeaveNothingToComputeAreRefusedOrTold) {
         const std::vector<std::string> valid = ValidArguments(command);
         for (std::size_t at = 0; at < kinds.size(); ++at) {
             const char kind = kinds[at];
-            if (std::string_view("123s").find(kind) == std::string_view::npos) continue;
-            const int dimension = kind == 's' ? std::stoi(valid[at - 1]) : kind - '0';
+            if (std::string_view("123cs").find(kind) == std::string_view::npos) continue;
+            const int dimension = kind == 's' ? std::stoi(valid[at - 1]) : kind == 'c' ? 1 : kind - '0';
             for (const DataKind& data : kDataKinds) {
                 if (data.dimension != dimension) continue;
                 std::vector<std::string> arguments = valid;

@@ -51,7 +51,7 @@ constexpr Command kTable[] = {
     {"scalMult1D", "n1r", WithNumber<1, MultiplyByScalar>, kProductWithZero},
     {"scalDiv1D", "n1r", WithNumber<1, DivideByScalar>},
     {"sqrt1D", "1r", OfOne<1, SqrtSpectrum>},
-    {"pos1D", "1r", pos1D, kPositivePart},
+    {"pos1D", "cr", pos1D, kPositivePart},
     {"Smooth1D", "1nr", Smooth1D},
     {"Smooth2D", "2nr", Smooth2D},
     {"delSpectre2D", "-", Delete<2>},
