@@ -1,5 +1,7 @@
 #include "windows/checked_results.h"
 
+#include <cmath>
+
 #include "base/text.h"
 #include "platform/messages.h"
 #include "platform/qt_text.h"
@@ -26,6 +28,18 @@ void RunChecked(Workspace& workspace, std::initializer_list<const spectre*> sour
         }
     }
     if (!faults.empty()) ShowMessage(ToQt(faults));
+}
+
+bool AcceptFiniteZRange(TEditReal& min, TEditReal& max, ValueRange& accepted) {
+    const ValueRange typed{min.GetValue(), max.GetValue()};
+    if (std::isfinite(typed.min) && std::isfinite(typed.max)) {
+        accepted = typed;
+        return true;
+    }
+    min.SetExactValue(accepted.min);
+    max.SetExactValue(accepted.max);
+    ShowMessage("Z max and Z min must be finite numbers");
+    return false;
 }
 
 }  // namespace korvane

@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "spectra/workspace.h"
+#include "widgets/edit_real.h"
 
 namespace korvane {
 
@@ -14,5 +15,9 @@ namespace korvane {
 /// that the operation may make nothing but 0 of sound data.
 void RunChecked(Workspace& workspace, std::initializer_list<const spectre*> sources,
                 const std::function<void()>& operation, bool zeroIsMeant = false);
+
+/// Whether both boxes hold finite numbers, which then become `accepted`. Otherwise the boxes show `accepted`
+/// again, and a message says why: a palette with an end of NaN or infinity would draw a map in one colour.
+bool AcceptFiniteZRange(TEditReal& min, TEditReal& max, ValueRange& accepted);
 
 }  // namespace korvane

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/messages.h"
 #include "widgets/layouts.h"
+#include "windows/checked_results.h"
 
 namespace korvane {
 namespace {
@@ -39,19 +39,11 @@ void ZRangePanel::AutoZRange(const spectre& map) {
     const auto [min, max] = map.MinMaxValue(true);
     ZminBox->SetExactValue(ZlogCheckBox->isChecked() && !(min > 0) ? (max - min) / kFallbackLogRatio : min);
     ZmaxBox->SetExactValue(max);
-    accepted_ = scale();
+    accepted_ = {ZminBox->GetValue(), ZmaxBox->GetValue()};
 }
 
 bool ZRangePanel::AcceptTypedRange() {
-    const ZScale typed = scale();
-    if (std::isfinite(typed.min) && std::isfinite(typed.max)) {
-        accepted_ = typed;
-        return true;
-    }
-    ZminBox->SetExactValue(accepted_.min);
-    ZmaxBox->SetExactValue(accepted_.max);
-    ShowMessage("Z max and Z min must be finite numbers");
-    return false;
+    return AcceptFiniteZRange(*ZminBox, *ZmaxBox, accepted_);
 }
 
 void ZRangePanel::ZlogCheckBoxClick() {

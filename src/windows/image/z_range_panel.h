@@ -27,7 +27,7 @@ private:
     TEditReal* ZmaxBox = new TEditReal("ZmaxBox", {.Value = 2, .Increment = 1, .logIncrement = true});
     QCheckBox* ZlogCheckBox = CheckBox("ZlogCheckBox", "Z Log ");
     QCheckBox* AutoScaleCheckBox = CheckBox("AutoScaleCheckBox", "AutoScale", true);
-    ZScale accepted_ = scale();
+    ValueRange accepted_{1, 2};
 };
 
 }  // namespace korvane
