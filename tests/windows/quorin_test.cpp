@@ -85,6 +85,18 @@ TEST_F(Quorin, WithoutRawDataTheTrajectoriesAreStillInverted) {
     EXPECT_FALSE(maps.Find("calL") || maps.Find("Trajectoire"));
 }
 
+// A wavelength of 0 or NaN would put an infinity or NaN into the Qz boxes.
+TEST_F(Quorin, UpdateRefusesAQzRangeThatIsNotFinite) {
+    const double before = Find<TEditReal>(window, "QzMaxBox").GetValue();
+    for (const char* typed : {"0", "nan"}) {
+        Type(window, "LambdaMinBox", typed);
+        Click(window, "UpdateQzButton");
+        EXPECT_THAT(dialogs.TakeMessages(), ElementsAre(testing::HasSubstr("both ends must be finite")))
+            << typed;
+        EXPECT_EQ(Find<TEditReal>(window, "QzMaxBox").GetValue(), before) << typed;
+    }
+}
+
 TEST_F(Quorin, TheSimulationPageHandsItsResultsOnByName) {
     curves.Store("FaisceauBlancZULF", Curve({7}));
     curves.Store("Cu20Si", Curve({0.25, 0.25}));

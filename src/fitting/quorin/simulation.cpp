@@ -1,5 +1,6 @@
 #include "fitting/quorin/simulation.h"
 
+#include <cmath>
 #include <optional>
 
 #include "base/error.h"
@@ -11,6 +12,16 @@
 #include "spectra/transforms.h"
 
 namespace korvane {
+
+ValueRange MapGrid::QzRange() const {
+    const ValueRange range{QzOf(theta.min, lambda.max), QzOf(theta.max, lambda.min)};
+    if (!(std::isfinite(range.min) && std::isfinite(range.max))) {
+        throw OperationError(Concat("Angles from ", theta.min, " to ", theta.max, " and wavelengths from ",
+                                    lambda.min, " to ", lambda.max, " give Qz from ", range.min, " to ",
+                                    range.max, ": both ends must be finite"));
+    }
+    return range;
+}
 namespace {
 
 double Gaussian(double u, double sigma) {

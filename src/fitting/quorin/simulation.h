@@ -11,7 +11,8 @@ struct MapGrid {
     RegularGrid theta;
     RegularGrid lambda;
 
-    ValueRange QzRange() const { return {QzOf(theta.min, lambda.max), QzOf(theta.max, lambda.min)}; }
+    /// Throws OperationError when an end is not finite, as a wavelength of 0 makes it.
+    ValueRange QzRange() const;
 };
 
 /// R(Qz) times the white beam at each angle and wavelength.
