@@ -16,7 +16,8 @@ struct SlitGeometry {
 };
 
 /// For each detector position, the rays from the first slit that pass through the second. Throws
-/// OperationError for a step that is not positive, or so small that there would be no end of rays.
+/// OperationError for a step, width or distance that is not a finite length above 0 (the detector's width and
+/// distance may be 0), a step so small that there would be no end of rays, and a profile that no ray reaches.
 spectre SlitProfile(const SlitGeometry& geometry);
 
 }  // namespace korvane

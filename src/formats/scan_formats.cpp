@@ -9,6 +9,7 @@
 #include "formats/binary_format.h"
 #include "formats/text_fields.h"
 #include "spectra/new_grids.h"
+#include "spectra/result_check.h"
 
 namespace korvane {
 namespace {
@@ -66,14 +67,16 @@ spectre ReadCurveSeries(const FileSeries& series, User& user) {
         const double offset = rank == 0 ? 0 : rank * std::rint(series.step);
         const std::string file = Concat(series.prefix, series.first + offset, series.ending);
         if (!TestFileExists(NativePath(file))) {
-            user.AddLine("!! echec ouverture : " + file + " n'existe pas");
+            // The series goes on without it, so the note has the mark of a change rather than of a refusal.
+            user.AddLine(Concat(kNoteMark, "echec ouverture : ", file, " n'existe pas"));
             continue;
         }
         spectre curve;
         LoadBinary(curve, NativePath(file));
         if (!image) image = EmptySeries(series, WidthOf(curve));
         if (WidthOf(curve) != image->ny())
-            user.AddLine(Concat("!! ", file, " has ", WidthOf(curve), " points instead of ", image->ny()));
+            user.AddLine(
+                Concat(kNoteMark, file, " has ", WidthOf(curve), " points instead of ", image->ny()));
 
         const int i = RoundToInt(offset / series.step);
         for (int j = 0; j < image->ny(); ++j) {

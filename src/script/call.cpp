@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 
+#include "base/number_kinds.h"
 #include "base/paths.h"
 #include "base/rounding.h"
 #include "script/commands/command_table.h"
@@ -83,13 +84,51 @@ std::string Call::Named(int k) const {
 
 void Call::CheckNumbers(std::string_view kinds) const {
     for (int k = 1; k <= std::ssize(kinds); ++k) {
+        if (!argument::IsNumber(kinds[k - 1])) continue;
+        const std::string fault = NumberKindFault(kinds[k - 1], number(k));
+        if (!fault.empty()) throw OperationError(Named(k) + fault);
+    }
+}
+
+SourceCounts Call::Sources(std::string_view kinds) const {
+    SourceCounts sources;
+    for (int k = 1; k <= std::ssize(kinds); ++k) {
         const char kind = kinds[k - 1];
-        if (!argument::IsNumber(kind) || kind == 'a') continue;
-        if (!std::isfinite(number(k)))
-            throw OperationError(
-                Concat(Named(k), " is ", NumberText(number(k)), ": a finite number is needed"));
-        if (kind == 'k') rounded(k);
-        if (kind == 'p' && number(k) == 0) throw OperationError(Concat(Named(k), " gives a step of 0"));
+        if (kind == 'a') sources.AddNumber(number(k));
+        if (kind == 'f') sources.fromOutside = true;
+        if (kind == 'c') {
+            const spectre* curve = spectra1D().Find(text(k));
+            if (const spectre* spectrum = curve ? curve : spectra2D().Find(text(k)))
+                sources.Add(ValueCounts::Of(*spectrum));
+            continue;
+        }
+        const bool chosen = kind == 's' && k > 1 && kinds[k - 2] == 'd';
+        const double dimension = chosen ? number(k - 1) : kind - '0';
+        if ((kind < '1' || kind > '3') && !chosen) continue;
+        if (dimension != 1 && dimension != 2 && dimension != 3) continue;
+        if (const spectre* spectrum = list(dimension).Find(text(k))) sources.Add(ValueCounts::Of(*spectrum));
+    }
+    return sources;
+}
+
+void Call::ForgetStored() const {
+    for (const int dimension : {1, 2, 3}) list(dimension).RecordStored();
+}
+
+void Call::NoteResults(const Command& command, const SourceCounts& sources) const {
+    const auto note = [&](const std::string& fault) {
+        if (!fault.empty()) Log(Concat(kNoteMark, command.name, " : ", fault));
+    };
+    for (const int dimension : {1, 2, 3}) {
+        for (const std::string& name : list(dimension).TakeStored()) {
+            if (const spectre* result = list(dimension).Find(name))
+                note(ResultFault(name, ValueCounts::Of(*result), sources, !command.zeroIsMeant.empty()));
+        }
+    }
+    for (int k = 1; k <= std::ssize(command.arguments); ++k) {
+        if (command.arguments[k - 1] != '=' || text(k).empty()) continue;
+        if (const auto value = interpreter_.variables().Value(text(k)))
+            note(NumberFault(Concat("The variable ", text(k)), *value, sources));
     }
 }
 

@@ -4,7 +4,9 @@
 #include <array>
 #include <cmath>
 
+#include "script/commands/command_table.h"
 #include "script/interpreter.h"
+#include "spectra/result_check.h"
 
 namespace korvane {
 
@@ -14,7 +16,7 @@ namespace korvane {
 /// exception halts it.
 class Call {
 public:
-    static constexpr int kMaxArguments = 19;
+    static constexpr int kMaxArguments = static_cast<int>(korvane::kMaxArguments);
     /// Commands that take a list of texts or numbers read it up to this argument.
     static constexpr int kLastListed = 10;
 
@@ -35,6 +37,15 @@ public:
     /// Throws OperationError that names the argument unless each number is of the kind that `kinds` gives
     /// it, as the command table declares them.
     void CheckNumbers(std::string_view kinds) const;
+
+    /// What the spectra, numbers and files that the kinds take as sources hold, before the command runs.
+    SourceCounts Sources(std::string_view kinds) const;
+    /// Starts noting which spectra are stored, so that NoteResults judges this command's alone.
+    void ForgetStored() const;
+    /// Writes a note for each result that the command stored, and each variable that it set, that holds
+    /// nothing, nothing but 0, or NaN and infinities that the sources did not hold, unless the command's row
+    /// says why it may.
+    void NoteResults(const Command& command, const SourceCounts& sources) const;
 
     /// Throws OperationError unless the dimension is exactly 1, 2 or 3.
     spectlist& list(double dimension) const;

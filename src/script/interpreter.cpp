@@ -238,7 +238,10 @@ void Interpreter::CallCommand(const Statement& statement) {
     Call call(*this, statement, statement.text.substr(name.size()));
     try {
         call.CheckNumbers(command->arguments);
+        const SourceCounts sources = call.Sources(command->arguments);
+        call.ForgetStored();
         command->handler(call);
+        call.NoteResults(*command, sources);
     } catch (const OperationError& error) {
         call.Log(Concat("!! ", command->name, " : ", error.what()));
     }

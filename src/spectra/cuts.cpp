@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "spectra/grid_ranges.h"
 #include "spectra/interpolation.h"
+#include "spectra/maps/box.h"
 
 namespace korvane {
 namespace {
@@ -116,9 +117,18 @@ spectre CircularProfile(const spectre& image, double xc, double yc, double r) {
     RequireExtentInXAndY(image);
     const Interpolator2D valueAt(image);
     spectre profile = CurveFor(image, kDegreesInTurn);
+    // Off the image a point is 0: a circle that lies wholly off it would pass for a circle through nothing.
+    bool crosses = false;
     for (spectrepoint& point : profile.data()) {
         const double angle = ToRadians(point.x);
-        point.value = valueAt(xc + r * std::cos(angle), yc + r * std::sin(angle));
+        const double x = xc + r * std::cos(angle);
+        const double y = yc + r * std::sin(angle);
+        crosses = crosses || valueAt.Covers(x, y);
+        point.value = valueAt(x, y);
+    }
+    if (!crosses) {
+        throw OperationError(Concat("The circle of radius ", r, " around (", xc, ", ", yc, ") misses \"",
+                                    image.name, '"', CoverageText(image)));
     }
     return profile;
 }

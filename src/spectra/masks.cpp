@@ -72,13 +72,18 @@ spectre MaskDiskOut(const spectre& image, double ic, double jc, double ie, doubl
 }
 
 spectre MaskSector(const spectre& image, double ic, double jc, double direction, double opening) {
+    if (!(opening >= 0)) {
+        throw OperationError(Concat("A sector's opening is an angle of 0 degrees or more, not ", opening,
+                                    ": it would pass what lies outside it"));
+    }
     spectre mask = MaskWhere(image, [=](const spectrepoint&, int i, int j) {
         const double angle = WithinOneTurn(ToDegrees(std::atan2(i - ic, jc - j)));
         return AngleInSector(direction - opening / 2, angle, direction + opening / 2);
     });
     const int i = RoundToInt(ic);
     const int j = RoundToInt(jc);
-    if (i == ic && j == jc && mask.Contains(i, j)) {
+    // The apex has no direction; a whole turn holds it all the same.
+    if (i == ic && j == jc && mask.Contains(i, j) && opening < kTurn) {
         mask(i, j).value = 0;
         mask(i, j).mon = 1;
     }

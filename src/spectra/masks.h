@@ -16,7 +16,8 @@ spectre MaskDiskOut(const spectre& image, double ic, double jc, double ie, doubl
 
 /// Passes a sector around (ic, jc), in point indices. Angles are in degrees: 0 towards decreasing j, 90
 /// towards increasing i. An opening of 0 passes the points on the ray alone, and one of 360 or more every
-/// point. The centre itself has the value 0 and the mon 1.
+/// point. The centre itself has the value 0 and the mon 1, but in a whole turn. A negative or NaN opening
+/// throws OperationError.
 spectre MaskSector(const spectre& image, double ic, double jc, double direction, double opening);
 
 /// Throws OperationError unless the mask of a sector around (ic, jc) toward `direction` passes a point of

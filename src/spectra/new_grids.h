@@ -16,16 +16,23 @@ void RequirePoints(const spectre& spectrum);
 /// A size that was computed from a range and a step, rounded. Throws OperationError unless it is at least 1.
 int PointCount(double count);
 
-/// Throws OperationError unless `coordinateAt(index)` is finite for each index below `size`: an axis of NaN
-/// or infinities is never made.
+/// Throws OperationError unless `coordinateAt(index)` is finite for each index below `size`, and differs from
+/// the one before: an axis of NaN or infinities is never made, nor one whose points fall together, as with a
+/// step of 0 or one that rounding loses.
 template <typename CoordinateAt>
 void RequireFiniteAxis(char axisName, int size, const CoordinateAt& coordinateAt) {
+    double previous = NAN;
     for (int index = 0; index < size; ++index) {
         const double coordinate = coordinateAt(index);
         if (!std::isfinite(coordinate)) {
             throw OperationError(Concat("The ", axisName, " axis would hold ", coordinate, " at point ",
                                         index, ": every coordinate must be a finite number"));
         }
+        if (coordinate == previous) {
+            throw OperationError(Concat("The ", axisName, " axis would hold ", coordinate, " at points ",
+                                        index - 1, " and ", index, ": a step of 0 is refused"));
+        }
+        previous = coordinate;
     }
 }
 

@@ -142,6 +142,8 @@ spectre RadialAverage(const spectre& image, double xc, double yc, double step) {
         throw OperationError(
             Concat("The centre (", xc, ", ", yc, ") lies off \"", image.name, '"', CoverageText(image)));
     }
+    if (std::ranges::none_of(image.data(), [](const spectrepoint& point) { return point.mon > 0; }))
+        throw OperationError(Concat("Every point of \"", image.name, "\" has a monitor of 0 or less"));
     const Histogram histogram = HistogramOf(image, [&](Histogram& bins, int i) {
         for (int j = 0; j < image.ny(); ++j) {
             const spectrepoint& point = image(i, j);
@@ -165,6 +167,9 @@ spectre RegroupInQ(const spectre& image, const spectlist& images, const std::str
                    const QRegrouping& settings) {
     const spectre* mask = images.Find(maskName);
     if (mask) RequireEqualSizes(image, *mask);
+    if (mask &&
+        std::ranges::none_of(mask->data(), [](const spectrepoint& point) { return point.value == 1; }))
+        throw OperationError(Concat("The mask \"", maskName, "\" passes no point of \"", image.name, '"'));
     const bool beamOnImage = !image.empty() && settings.X0 >= 0 && settings.X0 < image.nx() &&
                              settings.Y0 >= 0 && settings.Y0 < image.ny();
     if (!beamOnImage) {

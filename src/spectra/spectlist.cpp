@@ -38,12 +38,16 @@ std::vector<std::string> spectlist::Names() const {
 }
 
 spectre& spectlist::Store(std::string name, spectre&& spectrum) {
+    // No one could type a blank name to find the spectrum again.
+    if (Trim(name).empty())
+        throw OperationError(Concat("A spectrum needs a name that is not blank, not \"", name, '"'));
     RequireRoomFor({name});
     auto entry = std::make_unique<spectre>(std::move(spectrum));
     entry->name = std::move(name);
     DeleteByName(entry->name);
     auto& slot = *std::find(slots_.begin(), slots_.end(), nullptr);
     slot = std::move(entry);
+    if (recording_) stored_.push_back(slot->name);
     return *slot;
 }
 
@@ -70,6 +74,7 @@ spectre& spectlist::Update(const std::string& name, const std::function<void(spe
                            spectre fresh) {
     if (spectre* existing = Find(name)) {
         change(*existing);
+        if (recording_) stored_.push_back(name);
         return *existing;
     }
     RequireRoomFor({name});

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "spectra/spectre.h"
@@ -44,7 +45,7 @@ public:
     std::vector<std::string> Names() const;
 
     /// Takes a finished result under that name: an earlier spectrum of the name goes, then the lowest empty
-    /// slot is used.
+    /// slot is used. A blank name throws OperationError.
     spectre& Store(std::string name, spectre&& spectrum);
     /// The same, under the name that the spectrum carries.
     spectre& Store(spectre&& spectrum);
@@ -75,10 +76,24 @@ public:
     /// False when nothing was written, as past the end of the grid.
     bool AppendPoint(std::string_view name, double x, double y, double z, double value, double mon);
 
+    /// From now on, notes the names that Store and Update take, so that whoever runs an operation can judge
+    /// what it made.
+    void RecordStored() {
+        recording_ = true;
+        stored_.clear();
+    }
+    /// The names noted since RecordStored, in order. Noting ends.
+    std::vector<std::string> TakeStored() {
+        recording_ = false;
+        return std::exchange(stored_, {});
+    }
+
 private:
     int RequireSlot(std::string_view name) const;
 
     std::string kind_;
+    bool recording_ = false;
+    std::vector<std::string> stored_;
     std::array<std::unique_ptr<spectre>, kSlots> slots_;
 };
 

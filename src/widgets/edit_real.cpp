@@ -2,6 +2,9 @@
 
 #include <QKeyEvent>
 
+#include "base/error.h"
+#include "base/number_kinds.h"
+#include "base/text.h"
 #include "platform/qt_text.h"
 
 namespace korvane {
@@ -32,6 +35,13 @@ TEditReal::TEditReal(const QString& name, const EditRealOptions& options)
 
 double TEditReal::GetValue() const {
     return exactValue_ ? *exactValue_ : NumberIn(*this).value_or(0);
+}
+
+double TEditReal::GetValue(char kind) const {
+    const double value = GetValue();
+    const std::string fault = NumberKindFault(kind, value);
+    if (!fault.empty()) throw OperationError(Concat("The box ", objectName().toStdString(), fault));
+    return value;
 }
 
 void TEditReal::SetValue(double value) {

@@ -30,6 +30,11 @@ public:
     /// Like SetValue, but GetValue gives this very number, not its shown digits, until the text changes.
     void SetExactValue(double value);
 
+    /// The same, of the kind that a command's argument of that letter must be (see NumberKindFault). Throws
+    /// OperationError that names the box and the cause, so that a button does nothing with a number that it
+    /// cannot use.
+    double GetValue(char kind) const;
+
     /// White text on that colour, which ties the box to something drawn in a plot.
     void SetColour(const QColor& background);
 

@@ -458,6 +458,30 @@ TEST(FormulaFit, AResultMayBeNamedLikeItsData) {
     EXPECT_EQ(ValuesOf(list.Get("residuals")), (std::vector<double>{0, 1, 0, 1, 0, 1}));
 }
 
+// What START FIT refuses, PLOT refuses too, and nothing is stored.
+TEST(FormulaFit, APlotRefusesWhatLeavesItNoFiniteValueOrNoPoint) {
+    spectlist list("1D");
+    list.Store("data", Curve({1, 2, 3}, {1, 2, 3}));
+    list.Store("none", spectre(0));
+    const std::tuple<FormulaModel, const char*, const char*> refused[] = {
+        {{"A*X", {NAN}}, "data", "Start value 1 is NAN"},
+        {{"A*X+B", {1, INFINITY}}, "data", "Start value 2 is INF"},
+        {{"A/0", {1}}, "data", "gives NaN or an infinity at every point"},
+        {{"sqrt(-A)", {1}}, "data", "gives NaN or an infinity at every point"},
+        {{"exp(1000*A)", {1}}, "data", "gives NaN or an infinity at every point"},
+        {{"A*X", {1}}, "none", ""},
+    };
+    for (const auto& [model, data, message] : refused) {
+        EXPECT_THAT(
+            [&] {
+                PlotFormula(model, list.Get(data), Dimension::k1D, {list, {"FitFunc", "DiffFunc"}});
+            },
+            testing::ThrowsMessage<OperationError>(testing::HasSubstr(message)))
+            << model.formula;
+        EXPECT_THAT(list.Names(), ElementsAre("data", "none")) << model.formula;
+    }
+}
+
 TEST(FormulaFit, SumsALargeImageInManyBlocks) {
     const spectre data = Image(300, 301, [](int i, int j) { return 2 * i + j + 3; });
     FormulaFit fit({"A*X+Y"}, data, Dimension::k2D);

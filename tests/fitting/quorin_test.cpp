@@ -123,9 +123,23 @@ TEST(SlitProfile, CountsTheRaysThatPassStrictlyInside) {
     EXPECT_THAT(ValuesOf(narrow),
                 Pointwise(DoubleNear(1e-12), {kRay, 2 * kRay, 3 * kRay, 2 * kRay, kRay, 0.0}));
 
-    for (const double step : {0.0, -1.0, 1e-9, std::nan("")}) {
+    for (const double step : {0.0, -1.0, 1e-9, std::nan(""), HUGE_VAL}) {
         EXPECT_THAT([&] { SlitProfile({20, 10, 4000, 2000, 40, step}); }, FailsWith<OperationError>("step"));
     }
+    // Each would give a profile of zeros, or of NaN.
+    const std::pair<SlitGeometry, const char*> refused[] = {
+        {{0, 10, 4000, 2000, 40, 1}, "The first slit's width must be a finite length above 0, not 0"},
+        {{20, -5, 4000, 2000, 40, 1}, "The second slit's width must be a finite length above 0, not -5"},
+        {{20, NAN, 4000, 2000, 40, 1}, "second slit's width"},
+        {{20, 10, NAN, 2000, 40, 1}, "The collimation distance"},
+        {{20, 10, 4000, INFINITY, 40, 1}, "The detector's distance must be a finite length of 0 or more"},
+        {{20, 10, 4000, -1e308, 40, 1}, "The detector's distance"},
+        {{20, 10, 4000, 2000, NAN, 1}, "The detector's width"},
+        // From 1e308 mm away, each ray weighs nothing.
+        {{20, 10, 4000, 1e308, 40, 1}, "No ray from the first slit passes the second onto the detector"},
+    };
+    for (const auto& [geometry, message] : refused)
+        EXPECT_THAT([&] { SlitProfile(geometry); }, FailsWith<OperationError>(message)) << message;
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <cfloat>
+
 #include "plot/image/image_view.h"
 #include "support/spectra.h"
 
@@ -50,6 +52,12 @@ TEST(Ticks, StopBeforeTheEndAndNeverCrowd) {
     EXPECT_NEAR(ticks[3].offset, 300, 1e-9);
 
     EXPECT_THAT(TicksAlong({0, 127, 1e-12}, 400), testing::SizeIs(testing::Le(101U)));
+    // A step so long that its length in pixels overflows gives the first tick alone.
+    for (const double huge : {1e308, DBL_MAX}) {
+        const std::vector<Tick> first = TicksAlong({0, 16, huge}, 400);
+        ASSERT_EQ(first.size(), 1U) << huge;
+        EXPECT_EQ(first[0].offset, 0);
+    }
     const TickAxis none[] = {{0, 9, 0}, {0, 9, -1},  {9, 0, -1},      {9, 0, 1},
                              {5, 5, 1}, {0, NAN, 1}, {0, INFINITY, 1}};
     for (const TickAxis& axis : none) EXPECT_THAT(TicksAlong(axis, 400), IsEmpty());

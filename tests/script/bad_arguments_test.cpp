@@ -3,7 +3,11 @@
 #include <bit>
 #include <cmath>
 #include <map>
+#include <set>
 
+#include "formats/binary_format.h"
+#include "formats/old_format.h"
+#include "formats/sample_files.h"
 #include "script/call.h"
 #include "script/commands/command_table.h"
 #include "sequence_test.h"
@@ -24,6 +28,7 @@ constexpr std::string_view kYKinds = "y{}j";
 std::string ValidArgument(char kind) {
     switch (kind) {
         case '1':
+        case 'c':
         case 's':
         case '-': return "\"c\"";
         case '2': return "\"i\"";
@@ -48,23 +53,57 @@ std::string ValidArgument(char kind) {
     }
 }
 
-/// A call that the command takes, and that makes something to compare with. The second coordinate along an
-/// axis lies beyond the first, so that a segment has a length and a slope.
-std::vector<std::string> ValidArguments(const Command& command) {
+/// Calls whose arguments must suit their data or their files more closely than their kinds say.
+const std::map<std::string_view, std::vector<std::string>, std::less<>> kValidCalls = {
     // An angle of 1 and an opening of 1 degree from (3, 3) would pass no point.
-    if (command.name == "MasqueSecteur") return {"\"i\"", "3", "3", "90", "60", "\"R\""};
+    {"MasqueSecteur", {"\"i\"", "3", "3", "90", "60", "\"R\""}},
+    {"readspectre2D", {"\"in/i.spe\"", "\"R\""}},
+    {"openspectre", {"1", "\"in/c.bin\"", "\"R\""}},
+    {"openNeXuS", {"2", "\"in/i.nxs\"", "\"R\""}},
+    {"openNeXuSQVD", {"2", "\"in/i.nxs\"", "\"R\""}},
+    {"openVELM", {"\"in/\"", "2", "\"R\""}},
+    {"readHADASglatt", {"\"in/glatt.dat\"", "\"R\""}},
+    {"Read_SPN", {"\"in/spn\"", "\"R\""}},
+    {"concat1D", {"\"in/\"", "\"r\"", "2", "1", "3", "\".1D\"", "\"R\""}},
+    // The map "t" holds small angles in radians, and the grids cover what they become.
+    {"RemapTiTftoQxQz", {"\"t\"", "0.5", "-0.002", "0.001", "0.002", "0.1", "0.1", "0.8", "\"R\""}},
+    {"RemapTOFtoQxQz", {"\"w\"", "1", "-0.02", "0.005", "0.02", "0.05", "0.05", "1", "\"R\""}},
+    {"Remap_HKL_K27", {"\"in/hkl\"", "0", "1", "1", "2", "2", "2.5", "0.5", "1", "\"R\""}},
+    {"Grid", {"\"R\"", "0", "1", "16", "4", "0", "1", "16", "4"}},
+    {"CorrectionDetecteur2", {"\"d\""}},
+    {"CorrectionDetecteur3", {"\"d\""}},
+    {"Correct2", {"\"d\""}},
+    {"Correct3", {"\"d\"", "2"}},
+    {"FindCentres", {"\"s\"", "\"R\""}},
+    {"FindCentres2", {"\"s\"", "\"R\""}},
+    {"FindCentres3", {"\"s\"", "\"R\""}},
+};
+
+/// A call that the command takes, and that makes something to compare with. The second coordinate along an
+/// axis lies beyond the first, so that a segment has a length and a slope, and a second spectrum of a list
+/// differs from the first, so that their difference is not 0.
+std::vector<std::string> ValidArguments(const Command& command) {
+    if (const auto call = kValidCalls.find(command.name); call != kValidCalls.end()) return call->second;
     std::vector<std::string> valid;
     for (std::size_t at = 0; at < command.arguments.size(); ++at) {
         const char kind = command.arguments[at];
-        const bool second = (kind == 'x' || kind == 'y') &&
-                            command.arguments.substr(0, at).find(kind) != std::string_view::npos;
-        valid.push_back(second ? "6" : ValidArgument(kind));
+        const bool second = command.arguments.substr(0, at).find(kind) != std::string_view::npos;
+        if (second && (kind == 'x' || kind == 'y')) {
+            valid.push_back("6");
+        } else if (second && kind == '1') {
+            valid.push_back("\"c2\"");
+        } else if (second && kind == '2') {
+            valid.push_back("\"i2\"");
+        } else {
+            valid.push_back(ValidArgument(kind));
+        }
     }
     return valid;
 }
 
-/// A name that exists, but in another list.
+/// A name that exists, but in another list. A curve's command that takes images too does not take volumes.
 std::string OfAnotherDimension(char kind) {
+    if (kind == 'c') return "\"v\"";
     return kind == '2' ? "\"c\"" : "\"i\"";
 }
 
@@ -78,7 +117,7 @@ std::vector<Variant> BadVariants(std::string_view kinds, const std::vector<std::
     for (std::size_t at = 0; at < kinds.size(); ++at) {
         const char kind = kinds[at];
         const std::string where = Concat(" at ", at + 1);
-        if (std::string_view("123s").find(kind) != std::string_view::npos) {
+        if (std::string_view("123cs").find(kind) != std::string_view::npos) {
             with("absent" + where, at, "\"absent\"");
             with("wrong dimension" + where, at, OfAnotherDimension(kind));
             with("0 points" + where, at, "\"e\"");
@@ -148,11 +187,12 @@ struct Outcome {
     State state;
 };
 
+/// Empty, all 0, or holding a NaN or an infinity.
 bool Degenerate(const spectre& spectrum) {
     if (spectrum.empty()) return true;
     const auto points = spectrum.data();
     return std::ranges::all_of(points, [](const spectrepoint& p) { return p.value == 0; }) ||
-           std::ranges::all_of(points, [](const spectrepoint& p) { return std::isnan(p.value); });
+           std::ranges::any_of(points, [](const spectrepoint& p) { return !std::isfinite(p.value); });
 }
 
 bool FiniteAxes(const spectre& spectrum) {
@@ -171,17 +211,50 @@ const std::map<std::string, std::string, std::less<>> kDocumented = {
     {"lineY 0 at 3", "the line is marked with the value 0"},
     {"line 0 at 6", "the line is marked with the value 0"},
     {"threshold 1E308 at 2", "no value reaches the threshold"},
+    {"addpt NaN at 6", "the point takes the value that it is given, which may be any number"},
+    {"addpoint1D NaN at 3", "the point takes the value that it is given, which may be any number"},
 };
 
-/// Commands whose valid call makes nothing but 0, so that the sweep cannot tell a silent fault from their
-/// result.
+/// Commands whose valid call makes nothing but 0, or NaN, so that the sweep cannot tell a silent fault from
+/// their result.
 const std::map<std::string, std::string, std::less<>> kValidlyEmpty = {
-    {"clearspectre", "it sets every value to 0"},    {"addspectre", "a new spectrum holds 0"},
-    {"subSpectre1D", "a spectrum less itself is 0"}, {"sub1D", "a spectrum less itself is 0"},
-    {"subSpectre2D", "a spectrum less itself is 0"}, {"sub2D", "a spectrum less itself is 0"},
-    {"FindCentres", "a ramp has no spots"},          {"FindCentres2", "a ramp has no spots"},
-    {"FindCentres3", "a ramp has no spots"},
+    {"clearspectre", "it sets every value to 0"},
+    {"addspectre", "a new spectrum holds 0"},
+    {"Remap_HKL_K27", "a cell that no reflection reaches holds NaN"},
 };
+
+/// What the data kinds hold.
+struct DataKind {
+    int dimension;
+    const char* name;
+    const char* label;
+    bool empty = false;
+    bool zero = false;
+    bool nonFinite = false;
+};
+
+const DataKind kDataKinds[] = {
+    {1, "e", "no points", true},
+    {1, "cz", "all 0", false, true},
+    {1, "cneg", "negative values"},
+    {1, "cnan", "NaN and infinite values", false, false, true},
+    {1, "cflat", "a constant axis"},
+    {1, "c1p", "one point"},
+    {2, "e", "no points", true},
+    {2, "z", "a mask of zeros", false, true},
+    {2, "dead", "monitors of 0"},
+    {2, "neg", "a negative image"},
+    {2, "nan", "NaN and infinite values", false, false, true},
+    {2, "flat", "a constant axis"},
+    {2, "one", "one point"},
+    {3, "e", "no points", true},
+    {3, "vz", "all 0", false, true},
+    {3, "vnan", "a NaN value", false, false, true},
+};
+
+/// Spectra of the fixture that hold nothing to compare with.
+const std::set<std::string, std::less<>> kFixtureData = {
+    "e", "z", "cz", "cneg", "cnan", "cflat", "c1p", "dead", "neg", "nan", "flat", "one", "vz", "vnan"};
 
 /// A note that the command goes on without something that it can do without, such as a mask.
 bool IsWarning(const std::string& line) {
@@ -190,18 +263,85 @@ bool IsWarning(const std::string& line) {
 
 class BadArguments : public SequenceTest {
 protected:
+    static constexpr const char* kInputs = "in";
+
+    BadArguments() { WriteInputs(); }
+
+    /// Files of each format that a command reads, in a folder of their own that no call writes into.
+    void WriteInputs() {
+        std::filesystem::create_directory(kInputs);
+        SaveBinary(Curve({1, 2, 3}), "in/c.bin");
+        SaveBinary(Curve({4, 5, 6}), "in/r2.1D");
+        SaveBinary(Curve({7, 8, 9}), "in/r3.1D");
+        SaveOldFormat(Image(3, 2, [](int i, int j) { return 1 + i + j; }), "in/i", user);
+        WriteNexusImage("in/i.nxs");
+        // A detector file: a header of 256 characters, then 128 × 128 big-endian counts.
+        std::string velm(256, ' ');
+        velm.replace(30, 8, "00001000");
+        for (int pixel = 0; pixel < 128 * 128; ++pixel) velm += {'\0', static_cast<char>(1 + pixel % 100)};
+        WriteBytes("in/VM0002.dat", velm);
+        WriteBytes("in/hkl", "0 1 2 2\n\n0.1 1 2 4\n9 beyond the range\n1 2 2.5 10\n");
+        WriteBytes("in/glatt.x", "0.1\n0.2\n0.3\n");
+        WriteBytes("in/glatt.y", "5\n6\n");
+        WriteBytes("in/glatt.logz", "0\n1\n2\n3\n4\n5\n");
+        std::string spn = "header\nheader\n";
+        for (int n = 0; n < 2048 * 256; ++n) spn += std::to_string(1 + n % 7) + (n % 256 == 255 ? '\n' : ' ');
+        WriteBytes("in/spn", spn);
+        user.lines.clear();
+    }
+
     void StoreSources() {
         for (spectlist* list : {&curves, &images, &volumes}) {
             for (const std::string& name : list->Names()) list->DeleteByName(name);
             list->Store("e", spectre(0));
         }
         curves.Store("c", Curve({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
-        images.Store("i", Image(16, 16, [](int i, int j) { return 1 + i + 2 * j; }));
+        curves.Store("c2", Curve({3, 1, 4, 1, 5, 9, 2, 6, 5, 3}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+        images.Store("i", Image(16, 16, [](int i, int j) { return 1 + i + 2 * j; })).monitor = 4;
+        images.Store("i2", Image(16, 16, [](int i, int j) { return 1 + (i * j) % 5; }));
         images.Store("z", Image(16, 16, [](int, int) { return 0; }));
+        // One spot of 6 × 6 points, in a binary image such as threshold makes.
+        images.Store("s", Image(24, 24, [](int i, int j) { return i >= 8 && i < 14 && j >= 3 && j < 9; }));
+        images.Store("d", Image(128, 128, [](int i, int j) { return 1 + (i + j) % 9; }));
+        // Angles of incidence and exit from 0 to 2, and a time-of-flight map: wavelength in Å against exit
+        // angle in degrees.
+        spectre& angles = images.Store("t", Image(16, 16, [](int i, int j) { return 1 + i + j; }));
+        for (spectrepoint& point : angles.data())
+            point = {.mon = 1, .x = point.x / 7.5, .y = point.y / 7.5, .value = point.value};
+        spectre& flight = images.Store("w", Image(16, 16, [](int i, int j) { return 1 + i + j; }));
+        for (spectrepoint& point : flight.data())
+            point = {.mon = 1, .x = 2 + point.x, .y = 0.1 * (point.y + 1), .value = point.value};
         volumes.Store("v", Volume(4, 4, 4, [](int i, int j, int k) { return 1 + i + j + k; }));
-        for (const std::string& file : folder.Entries()) std::filesystem::remove(folder / file);
+        StoreDataKinds();
+        for (const std::string& file : folder.Entries()) {
+            if (file != kInputs) std::filesystem::remove(folder / file);
+        }
         WriteBytes("data.txt", "1 1 1 5\n");
         interpreter.variables().Parser1.SetVariable("v", 0);
+    }
+
+    /// Data that leave a command nothing to compute, beside the empty "e" and the image of zeros "z".
+    void StoreDataKinds() {
+        const std::vector<double> ten = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+        curves.Store("cz", Curve(std::vector<double>(10, 0), ten));
+        curves.Store("cneg", Curve({-1, -2, -3, -4, -5, -6, -7, -8, -9, -10}, ten));
+        curves.Store("cnan", Curve({1, 2, NAN, 4, INFINITY, 6, 7, 8, 9, 10}, ten));
+        curves.Store("cflat", Curve(ten, std::vector<double>(10, 5)));
+        curves.Store("c1p", Curve({3}, {2}));
+        const auto ramp = [](int i, int j) { return 1 + i + 2 * j; };
+        spectre& dead = images.Store("dead", Image(16, 16, ramp));
+        for (spectrepoint& point : dead.data()) point.mon = 0;
+        images.Store("neg", Image(16, 16, [](int i, int j) { return -1 - i - j; }));
+        spectre& holes = images.Store("nan", Image(16, 16, ramp));
+        holes(3, 4).value = NAN;
+        holes(7, 2).value = INFINITY;
+        spectre& flat = images.Store("flat", Image(16, 16, ramp));
+        for (spectrepoint& point : flat.data()) point.x = point.y = 5;
+        images.Store("one", Image(1, 1, ramp));
+        volumes.Store("vz", Volume(4, 4, 4, [](int, int, int) { return 0; }));
+        spectre& volume =
+            volumes.Store("vnan", Volume(4, 4, 4, [](int i, int j, int k) { return 1 + i + j + k; }));
+        volume(1, 2, 3).value = NAN;
     }
 
     State Snapshot() {
@@ -210,7 +350,9 @@ protected:
             std::vector<spectre>& copies = state.lists.emplace_back();
             for (const std::string& name : list->Names()) copies.push_back(list->Get(name));
         }
-        for (const std::string& file : folder.Entries()) state.files[file] = ReadBytes(folder / file);
+        for (const std::string& file : folder.Entries()) {
+            if (file != kInputs) state.files[file] = ReadBytes(folder / file);
+        }
         state.variable = Variable("v");
         return state;
     }
@@ -241,29 +383,87 @@ protected:
     }
 
     /// What is wrong with the outcome of a bad call, or "". A spectrum of 0 points may give one of 0 points.
+    /// What is wrong with the outcome of a bad call, or "". A spectrum of 0 points may give one of 0 points,
+    /// and a result may hold what a note after the change tells of it.
     std::string Fault(const Outcome& bad, const Outcome& valid, const State& before, bool fromEmpty) {
         if (bad.refused) return bad.state == before ? "" : "refused, but changed something";
+        const auto told = [&](const std::string& what) {
+            return std::ranges::any_of(bad.lines, [&](const std::string& line) {
+                return line.starts_with(kNoteMark) && line.find(what) != std::string::npos;
+            });
+        };
+        bool noted = false;
         for (std::size_t list = 0; list < before.lists.size(); ++list) {
             for (const spectre& spectrum : bad.state.lists[list]) {
-                if (!FiniteAxes(spectrum))
-                    return Concat('"', spectrum.name, "\" holds a coordinate that is not finite");
+                const std::string quoted = Concat('"', spectrum.name, '"');
+                if (!FiniteAxes(spectrum) && !told(quoted))
+                    return quoted + " holds a coordinate that is not finite, without a word";
                 const auto& made = valid.state.lists[list];
                 const auto same = std::ranges::find(made, spectrum.name, &spectre::name);
                 if (same == made.end() || Degenerate(*same) || !Degenerate(spectrum)) continue;
-                if (!fromEmpty || !spectrum.empty())
-                    return Concat('"', spectrum.name, "\" is empty, all 0 or all NaN, without a word");
-                ++emptyFromEmpty;
+                if (told(quoted)) {
+                    noted = true;
+                } else if (fromEmpty && spectrum.empty()) {
+                    ++emptyFromEmpty;
+                } else {
+                    return quoted + " is empty, all 0, or holds NaN or infinities, without a word";
+                }
             }
         }
+        const auto same = [](double a, double b) {
+            return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+        };
+        const double variable = bad.state.variable;
+        if (!same(variable, before.variable) && !told("variable v")) {
+            if (!std::isfinite(variable)) return Concat("v is ", variable, ", without a word");
+            if (variable == 0 && valid.state.variable != 0) return "v is 0, without a word";
+        }
+        if (noted) ++notes;
+        return "";
+    }
+
+    /// What is wrong with a call on such data, or "".
+    static std::string DataFault(const Outcome& outcome, const State& before, const DataKind& data,
+                                 bool zeroIsMeant) {
+        if (outcome.refused) return outcome.state == before ? "" : "refused, but changed something";
+        for (std::size_t list = 0; list < before.lists.size(); ++list) {
+            for (const spectre& spectrum : outcome.state.lists[list]) {
+                const auto earlier = std::ranges::find(before.lists[list], spectrum.name, &spectre::name);
+                if (earlier != before.lists[list].end() && SameSpectrum(*earlier, spectrum)) continue;
+                const std::string quoted = Concat('"', spectrum.name, '"');
+                if (std::ranges::any_of(outcome.lines, [&](const std::string& line) {
+                        return line.starts_with(kNoteMark) && line.find(quoted) != std::string::npos;
+                    }))
+                    continue;
+                const bool nonFinite =
+                    !FiniteAxes(spectrum) || std::ranges::any_of(spectrum.data(), [](const spectrepoint& p) {
+                        return !std::isfinite(p.value);
+                    });
+                const bool zero =
+                    !spectrum.empty() &&
+                    std::ranges::all_of(spectrum.data(), [](const spectrepoint& p) { return p.value == 0; });
+                if (spectrum.empty() && !data.empty && !zeroIsMeant)
+                    return quoted + " has no points, without a word";
+                if (nonFinite && !data.nonFinite) return quoted + " holds NaN or infinities, without a word";
+                if (zero && !data.zero && !zeroIsMeant)
+                    return quoted + " holds nothing but 0, without a word";
+            }
+        }
+        const double variable = outcome.state.variable;
+        if (std::bit_cast<std::uint64_t>(variable) != std::bit_cast<std::uint64_t>(before.variable) &&
+            !std::isfinite(variable) && !data.nonFinite)
+            return Concat("v is ", variable, ", without a word");
         return "";
     }
 
     int calls = 0;
     int messages = 0;
+    int notes = 0;
     int emptyFromEmpty = 0;
 };
 
 TEST_F(BadArguments, EachCallGivesItsDocumentedResultOrSaysWhy) {
+    int badCalls = 0;
     int documented = 0;
     std::vector<std::string> faults;
     for (const Command& command : scriptCommands()) {
@@ -273,7 +473,7 @@ TEST_F(BadArguments, EachCallGivesItsDocumentedResultOrSaysWhy) {
         // A valid result with nothing in it would hide every silent fault of the bad calls.
         for (const std::vector<spectre>& list : good.state.lists) {
             for (const spectre& spectrum : list) {
-                const bool source = spectrum.name == "e" || spectrum.name == "z";
+                const bool source = kFixtureData.contains(spectrum.name);
                 if (!source && Degenerate(spectrum) && !kValidlyEmpty.contains(command.name))
                     faults.push_back(Concat(CallOf(command.name, valid), " leaves \"", spectrum.name,
                                             "\" with nothing to compare with"));
@@ -282,6 +482,7 @@ TEST_F(BadArguments, EachCallGivesItsDocumentedResultOrSaysWhy) {
         StoreSources();
         const State before = Snapshot();
         for (const Variant& variant : BadVariants(command.arguments, valid)) {
+            ++badCalls;
             const std::string fault = Fault(RunCall(CallOf(command.name, variant.arguments)), good, before,
                                             variant.label.starts_with("0 points"));
             if (fault.empty()) continue;
@@ -294,9 +495,62 @@ TEST_F(BadArguments, EachCallGivesItsDocumentedResultOrSaysWhy) {
         }
     }
     for (const std::string& fault : faults) ADD_FAILURE() << fault;
-    std::cout << calls << " calls, " << messages << " refused with a message, " << documented + emptyFromEmpty
-              << " documented results, of which " << emptyFromEmpty
-              << " are empty results of empty sources\n";
+    const int proper = badCalls - messages - notes - documented - emptyFromEmpty;
+    std::cout << badCalls << " bad calls, " << messages << " refused with a message, " << notes
+              << " told with a note after the change, " << documented + emptyFromEmpty
+              << " documented results, of which " << emptyFromEmpty << " are empty results of empty sources, "
+              << proper << " proper\n";
+    // Fixed figures, so that a refusal or a note that goes away, or a call that the table loses, is seen.
+    EXPECT_EQ(badCalls, 1603);
+    EXPECT_EQ(messages, 1106);
+    EXPECT_EQ(notes, 13);
+    EXPECT_EQ(documented + emptyFromEmpty, 42);
+    EXPECT_EQ(emptyFromEmpty, 35);
+}
+
+// Each command is given, in place of each of its spectra, each kind of data that leaves it nothing to
+// compute. It must refuse with a "!! " line and change nothing, or tell with a "** " line what its result
+// holds, or make a result that holds no point, only 0, or NaN and infinities only where its data held them.
+TEST_F(BadArguments, DataThatLeaveNothingToComputeAreRefusedOrTold) {
+    int dataCalls = 0;
+    int refused = 0;
+    int told = 0;
+    std::vector<std::string> faults;
+    for (const Command& command : scriptCommands()) {
+        const std::string_view kinds = command.arguments;
+        const std::vector<std::string> valid = ValidArguments(command);
+        for (std::size_t at = 0; at < kinds.size(); ++at) {
+            const char kind = kinds[at];
+            if (std::string_view("123cs").find(kind) == std::string_view::npos) continue;
+            const int dimension = kind == 's' ? std::stoi(valid[at - 1]) : kind == 'c' ? 1 : kind - '0';
+            for (const DataKind& data : kDataKinds) {
+                if (data.dimension != dimension) continue;
+                std::vector<std::string> arguments = valid;
+                arguments[at] = Concat('"', data.name, '"');
+                StoreSources();
+                const State before = Snapshot();
+                const Outcome outcome = RunCall(CallOf(command.name, arguments));
+                ++dataCalls;
+                const std::string fault = DataFault(outcome, before, data, !command.zeroIsMeant.empty());
+                if (!fault.empty()) {
+                    faults.push_back(Concat(CallOf(command.name, arguments), " (", data.label, "): ", fault));
+                } else if (outcome.refused) {
+                    ++refused;
+                } else if (std::ranges::any_of(outcome.lines, [](const std::string& line) {
+                               return line.starts_with(kNoteMark);
+                           })) {
+                    ++told;
+                }
+            }
+        }
+    }
+    for (const std::string& fault : faults) ADD_FAILURE() << fault;
+    std::cout << dataCalls << " calls on data that leave nothing to compute, " << refused
+              << " refused with a message, " << told << " told with a note, "
+              << dataCalls - refused - told - std::ssize(faults) << " proper\n";
+    EXPECT_EQ(dataCalls, 954);
+    EXPECT_EQ(refused, 208);
+    EXPECT_EQ(told, 12);
 }
 
 /// What the two calls do, but for the wording of their notes.
@@ -392,13 +646,21 @@ TEST_F(BadArguments, MessagesNameTheArgumentAndTheCause) {
         {R"(MasqueSecteur["i",100,8,90,60,"r"])",
          R"(!! MasqueSecteur : The sector from (100, 8) toward 90 degrees holds no point of "i")"},
         {R"(Cut["i",100,100,200,200,1,"r"])", R"(!! Cut : The cut from (100, 100) to (200, 200) misses "i")"},
+        {R"(Cut["i",-30,8,50,8,40,"r"])",
+         R"(!! Cut : The cut from (-30, 8) to (50, 8) crosses "i", but none of its points 26.6666666666667 apart lies on it)"},
+        {R"(Cut["i",1E308,1,-1E308,10,1,"r"])",
+         "!! Cut : The cut from (1E308, 1) to (-1E308, 10) is longer than the largest number"},
+        {R"(Cut["i",1E308,1,10,10,1,"r"])", "!! Cut : The range and the step give 1E308 points"},
+        {R"(openspectre[1,"","r"])", "!! echec ouverture : no file is named"},
+        {R"(readspectre2D[".","r"])", "!! echec ouverture : . is not a file"},
+        {R"(openNeXuS[2,".","r"])", "!! echec ouverture : . is not a file"},
         {R"(resize1D["c",100,200,"r"])",
          R"(No point of "c" lies between x = 100 and 200: it runs from 1 to 10)"},
         {R"(Convolve["i","e"])", R"(!! Convolve : "e" has no points)"},
         {R"(RemapTiTftoQxQz["i",0.5,1000,1,1010,1000,1,1010,"r"])",
          R"(No point of the new grid comes from "i")"},
         {R"(SetExpCond[1,"c","a name of 23 characters",300])",
-         R"(!! SetExpCond : the name "a name of 23 characters" is cut to its first 20 characters, "a name of 23 charact")"},
+         R"(** SetExpCond : the name "a name of 23 characters" is cut to its first 20 characters, "a name of 23 charact")"},
         // Errors of files halt the run.
         {R"(SaveSpectre1D["c"])", "(no file name): cannot be written"},
         {R"(readHADASglatt["a b","r"])", "a b.x"},
@@ -406,6 +668,9 @@ TEST_F(BadArguments, MessagesNameTheArgumentAndTheCause) {
     for (const auto& [call, message] : cases) {
         EXPECT_THAT(RunCall(call).lines, testing::ElementsAre(testing::HasSubstr(message))) << call;
     }
+    // The sum goes on without its mask.
+    EXPECT_THAT(RunCall(R"(SANSsum["i","r","c",3,3,10,6,5,3000])").lines,
+                testing::Contains(R"(!! ATTENTION : masque c non trouvé ("c" is a 1D spectrum))"));
 }
 
 // A bound typed as 0.7 takes the point at 0.7000000000000001, in either order.

@@ -86,7 +86,7 @@ TEST_F(FileCommands, ASeriesOfCurvesWithGaps) {
 SaveSpectre[1.4,"r14.1D",".\r14.1D"]
 concat1D[".\","r",10,2,14,".1D","M"]
 openspectre[2.5,"r12.1D","B"])"),
-                ElementsAre("!! echec ouverture : .\\r10.1D n'existe pas", HasSubstr("r14.1D has 1 points")));
+                ElementsAre("** echec ouverture : .\\r10.1D n'existe pas", HasSubstr("r14.1D has 1 points")));
     EXPECT_THAT(ValuesOf(images.Get("M")), ElementsAre(0, 0, 1, 2, 3, 0));
     EXPECT_THAT(XOf(images.Get("M")), ElementsAre(0, 0, 2, 2, 4, 4));
     EXPECT_THAT(ValuesOf(images.Get("B")), ElementsAre(1, 2));

@@ -180,6 +180,15 @@ TEST(Cuts, ACircularProfileReadsAMapWhoseAxesFall) {
     }
     EXPECT_THROW(CircularProfile(Ramp(3, 1), 3, 0, 1), OperationError);
     EXPECT_THROW(CircularProfile(spectre(0, 3), 0, 0, 1), OperationError);
+    // A circle of which no point lies on the map, and one of NaN, would be a profile of zeros.
+    const spectre map = Ramp(5, 5);
+    const std::array<std::array<double, 3>, 6> off = {
+        {{2, 2, NAN}, {2, 2, INFINITY}, {2, 2, 1e308}, {2, 2, 1000}, {1000, 2, 1}, {NAN, 2, 1}}};
+    for (const auto& [xc, yc, r] : off) {
+        EXPECT_THAT([&] { CircularProfile(map, xc, yc, r); },
+                    testing::ThrowsMessage<OperationError>(testing::HasSubstr("misses")))
+            << xc << ' ' << r;
+    }
 }
 
 TEST(RadialAverage, AveragesCountedPointsAndGivesEmptyRingsTheirRadius) {
@@ -277,7 +286,7 @@ TEST(Masks, DrawTheirShapes) {
         EXPECT_EQ(Picture(MaskSector(image, 2, 2, 360 * turns, 0)), "00100 00100 00000 00000");
         EXPECT_EQ(Picture(MaskSector(image, 2, 2, 90 + 360 * turns, 90)), "00001 00011 00011 00011");
     }
-    EXPECT_EQ(Picture(MaskSector(image, 2, 2, 90, 360)), "11111 11111 11011 11111");
+    EXPECT_EQ(Picture(MaskSector(image, 2, 2, 90, 360)), "11111 11111 11111 11111");
     EXPECT_EQ(MaskSector(image, 2, 2, 90, 90)(2, 2), (spectrepoint{.mon = 1, .x = 5, .y = 1, .value = 0}));
 }
 

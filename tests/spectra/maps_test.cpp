@@ -198,6 +198,45 @@ TEST_F(Masking, SymmetricSectorsReplaceTheMaskAndSpareOtherSpectra) {
     }
 }
 
+// Every shape, typed or from the cursors, that would pass no point or that takes a NaN is refused, and the
+// earlier mask stays as it was.
+TEST_F(Masking, AShapeThatPassesNoPointOrTakesNaNIsRefused) {
+    struct Case {
+        MaskShape shape;
+        std::array<double, 4> parameters;
+        const char* message;
+    };
+    const Case cases[] = {
+        {MaskShape::kRectangle, {200, 200, 300, 300}, "would pass no point"},
+        {MaskShape::kCircle, {1000, 2, 1}, "would pass no point"},
+        {MaskShape::kHole, {2, 2, -1e308}, "would pass no point"},
+        {MaskShape::kRing, {1000, 2, 1, 2}, "would pass no point"},
+        {MaskShape::kRectangle, {0, 0, NAN, 3}, "is NAN: a finite number is needed"},
+        {MaskShape::kSlit, {NAN, 0, 3, 3}, "is NAN"},
+        {MaskShape::kCircle, {NAN, 2, 1}, "is NAN"},
+        {MaskShape::kHole, {2, 2, NAN}, "is NAN"},
+        {MaskShape::kRing, {2, 2, NAN, 2}, "is NAN"},
+    };
+    Set(MaskShape::kRectangle, {0, 0, 3, 3});
+    const spectre before = list.Get("M");
+    for (const Case& c : cases) {
+        EXPECT_THAT([&] { Set(c.shape, c.parameters); },
+                    testing::ThrowsMessage<OperationError>(HasSubstr(c.message)))
+            << static_cast<int>(c.shape) << ' ' << c.parameters[0];
+        EXPECT_EQ(ValuesOf(list.Get("M")), ValuesOf(before));
+    }
+    EXPECT_THROW(SetMaskFromCursors(workspace, "M", map, MaskShape::kRectangle, {NAN, 0}, {3, 3}),
+                 OperationError);
+    EXPECT_THROW(SetMaskFromCursors(workspace, "M", map, MaskShape::kHole, {2, 2}, {NAN, 2}), OperationError);
+    EXPECT_THAT(list.Names(), ElementsAre("M"));
+}
+
+// Rmin 2 > Rmax 1 draws the ring between them.
+TEST_F(Masking, ARingTakesItsRadiiInEitherOrder) {
+    Set(MaskShape::kRing, {2, 2, 2, 1});
+    EXPECT_THAT(Picture(list.Get("M")), ElementsAre("00100", "01010", "10001", "01010", "00100"));
+}
+
 TEST_F(Masking, ACircleFromTheCursorsFallsOnThemWhateverTheAxes) {
     map = Numbered(5, 5, {-0.2, 0.3}, {0.1, -0.1});
     SetMaskFromCursors(workspace, "M", map, MaskShape::kCircle, {map(3, 1).x, map(3, 1).y},

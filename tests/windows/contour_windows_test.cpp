@@ -203,6 +203,18 @@ TEST_F(ContourWindow, AShiftDragStoresACrossSectionAndTheRulerMeasuresIt) {
     EXPECT_NEAR(box.ReadOut().section("d = ", 1).toDouble(), 8, 0.1);
 }
 
+// A colour bar labelled NAN would stand over a map drawn black.
+TEST_F(ContourWindow, AZRangeOfNaNOrInfinityIsRefusedAndPutBack) {
+    Show("ramp", Image(3, 3, [](int i, int j) { return i + 3 * j; }));
+    Click(window, "AutoScaleCheckBox");
+    Enter(window, "ZmaxBox", "50");
+    for (const char* typed : {"nan", "1e309"}) {
+        Enter(window, "ZmaxBox", typed);
+        EXPECT_THAT(dialogs.TakeMessages(), ElementsAre("Z max and Z min must be finite numbers")) << typed;
+        EXPECT_EQ(Find<TEditReal>(window, "ZmaxBox").GetValue(), 50) << typed;
+    }
+}
+
 TEST_F(ContourWindow, ACircularCutReadsAMapWhoseYFalls) {
     // Numbered() holds 10 i + j at x = 100 + 2 i and y = 9 - j, which is 5 x - y - 491: linear, so exact.
     Show("map", Numbered());

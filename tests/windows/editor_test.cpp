@@ -57,22 +57,33 @@ TEST_F(Editor, TheBoxesShowTheSpectrumThatTheyWriteInto) {
 
     Click(editor, "SpeedButton5");
     QTest::keyClicks(&Find(editor, "Editnom"), "my");
+    QTest::keyClick(&Find(editor, "Editnom"), Qt::Key_Return);
     EXPECT_EQ(Names(), "myACUP RAND");
 }
 
-TEST_F(Editor, RenamesAsTheUserTypesButNeverToATakenName) {
+TEST_F(Editor, RenamesOnEnterToTheWholeNameOrNotAtAll) {
     const spectre& spectrum = workbench().spectra1D().Get("PV");
     Pick(editor, "ComboBox1", "PV");
-    Enter(editor, "Editnom", "PH2");
+    Type(editor, "Editnom", "PH2");
+    EXPECT_EQ(spectrum.name, "PV");
+    QTest::keyClick(&Find(editor, "Editnom"), Qt::Key_Return);
     Type(editor, "Editcom", "night run");
     EXPECT_EQ(spectrum.name, "PH2");
     EXPECT_EQ(spectrum.comment, "night run");
     EXPECT_EQ(Names(), "C1H C1V C2H C2V PH PH2");
 
-    Enter(editor, "Editnom", "ph");
-    EXPECT_THAT(dialogs.TakeMessages(), ElementsAre(HasSubstr("already named")));
-    EXPECT_EQ(spectrum.name, "p");
-    EXPECT_EQ(Find<QLineEdit>(editor, "Editnom").text(), combo.currentText());
+    // On its way to "ph" the name passes "p", which is free, and ends on a taken one.
+    const std::pair<const char*, const char*> refused[] = {
+        {"ph", "Another spectrum is already named \"ph\""},
+        {"   ", "not blank"},
+        {"", "not blank"},
+    };
+    for (const auto& [name, message] : refused) {
+        Enter(editor, "Editnom", name);
+        EXPECT_THAT(dialogs.TakeMessages(), ElementsAre(HasSubstr(message))) << name;
+        EXPECT_EQ(spectrum.name, "PH2") << name;
+        EXPECT_EQ(Find<QLineEdit>(editor, "Editnom").text(), combo.currentText()) << name;
+    }
 }
 
 TEST_F(Editor, SavesAndOpensIntoTheListThatTheFileNames) {
@@ -120,6 +131,26 @@ TEST_F(ArithmeticDialogs, CalculateOrSayWhyNot) {
     Type(scalar, "scalarBox", "0");
     Click(scalar, "calculer");
     EXPECT_THAT(dialogs.TakeMessages(), ElementsAre("Cannot divide \"A\" by 0"));
+
+    // A number that the box cannot give, a result that would hold no finite value, or a blank name changes
+    // nothing; a result with some infinite values is made, and told.
+    images.Store("A", Curve({6, 0}));
+    images.DeleteByName("C");
+    const std::tuple<const char*, const char*, const char*, const char*> refused[] = {
+        {"*", "nan", "C", "The box scalarBox is NAN: a finite number is needed"},
+        {"*", "1e309", "C", "The box scalarBox is INF: a finite number is needed"},
+        {"/", "1e-320", "C", "1 of the 2 values of \"C\" are NaN or infinite"},
+        {"+", "1", "   ", "A spectrum needs a name that is not blank"},
+    };
+    for (const auto& [symbol, number, result, message] : refused) {
+        scalar.ShowOperation(symbol);
+        Type(scalar, "scalarBox", number);
+        Type(scalar, "spectre3", result);
+        Click(scalar, "calculer");
+        EXPECT_THAT(dialogs.TakeMessages(), ElementsAre(HasSubstr(message))) << number;
+    }
+    EXPECT_THAT(images.Names(), testing::Contains("C"));
+    EXPECT_THAT(images.Names(), testing::Not(testing::Contains("   ")));
     Click(scalar, "annuler");
     EXPECT_TRUE(scalar.isMinimized());
 }

@@ -120,6 +120,19 @@ TEST_F(ImageWindow, ACursorOutsideTheImageKeepsItsCutsAndKeysMoveItBack) {
     EXPECT_EQ(curves.Get("C1V")(3).value, maps.Get("ACUP")(126, 3).value);
 }
 
+// A colour bar labelled NAN would stand over a map of one colour.
+TEST_F(ImageWindow, AZRangeOfNaNOrInfinityIsRefusedAndPutBack) {
+    Show("ramp", Image(2, 1, [](int i, int) { return 500 * i; }));
+    const QString label = Find<QLabel>(window, "scale3").text();
+    for (const char* typed : {"nan", "1e309", "-1e309"}) {
+        Find(window, "ZmaxBox").setFocus();
+        Enter(window, "ZmaxBox", typed);
+        EXPECT_THAT(dialogs.TakeMessages(), ElementsAre("Z max and Z min must be finite numbers")) << typed;
+        EXPECT_EQ(Number("ZmaxBox"), 500) << typed;
+        EXPECT_EQ(Find<QLabel>(window, "scale3").text(), label) << typed;
+    }
+}
+
 TEST_F(ImageWindow, TheRangeIsAutomaticUntilABoxIsEntered) {
     Click(window, "ZlogCheckBox");
     Show("ramp", Image(2, 1, [](int i, int) { return 500 * i; }));
@@ -245,6 +258,11 @@ TEST_F(ImageWindow, DividesByTheMonitorOnceAndNeverByZero) {
     const spectre& map = Show("counts", Image(1, 2, [](int, int j) { return 10 + j; }));
     Click(window, "surmoniteur");
     EXPECT_THAT(dialogs.TakeMessages(), ElementsAre(HasSubstr("monitor of 0")));
+    // 10 / 1e-320 and 11 / 1e-320 lie beyond the largest number.
+    Type(window, "moniteur", "1e-320");
+    Click(window, "surmoniteur");
+    EXPECT_THAT(dialogs.TakeMessages(), ElementsAre(HasSubstr("would be NaN or infinite")));
+    EXPECT_THAT(ValuesOf(map), ElementsAre(10, 11));
     Type(window, "moniteur", "4");
     Click(window, "surmoniteur");
     Click(window, "surmoniteur");

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/text.h"
 #include "support/workbench_test.h"
 #include "windows/curves/graph1d_form.h"
 #include "windows/quorin/quorin_form.h"
@@ -43,11 +44,30 @@ TEST_F(Quorin, AllPutsAnEdgeAtItsQzInEveryRow) {
     EXPECT_EQ(maps.Get("Trajectoire")(256 + 44, 119).value, 1e8);  // 3.55 ms is 44 channels
 }
 
-TEST_F(Quorin, AllRunsEveryStepEvenWithoutInputs) {
+// The later steps would rewrite their maps from what an earlier run left.
+TEST_F(Quorin, AllEndsAtTheFirstStepThatRefuses) {
     maps.Store("normL", spectre(3, 2));
     Click(window, "AllButton");
-    EXPECT_EQ(dialogs.TakeMessages(), std::vector<std::string>(2, "Le spectre de data n'existe pas !"));
-    EXPECT_TRUE(maps.Find("Qz"));
+    EXPECT_EQ(dialogs.TakeMessages(), std::vector<std::string>{"Le spectre de data n'existe pas !"});
+    EXPECT_FALSE(maps.Find("Qz"));
+    EXPECT_EQ(maps.Get("normL").nx(), 3);
+
+    curves.Store("TrajI", Curve({8000, 16000}, {0, 8}));
+    curves.Store("TrajD", Curve({16000, 8000}, {0, 8}));
+    maps.Store("da12345", Image(8, 4, [](int i, int j) { return 1 + i + j; }));
+    for (const char* box : {"ChannelWidthBox", "DistanceBox"}) {
+        for (const char* typed : {"0", "nan", "abc"}) {
+            const std::string cause =
+                Concat(box == std::string("DistanceBox") ? "The distance" : "The channel width",
+                       " must be a finite number above 0");
+            Type(window, box, typed);
+            Click(window, "AllButton");
+            EXPECT_THAT(dialogs.TakeMessages(), ElementsAre(testing::HasSubstr(cause)))
+                << box << ' ' << typed;
+            EXPECT_FALSE(maps.Find("calL") || maps.Find("Qz")) << box << ' ' << typed;
+        }
+        Type(window, box, "1000");
+    }
 }
 
 TEST_F(Quorin, WithoutRawDataTheTrajectoriesAreStillInverted) {
@@ -65,6 +85,18 @@ TEST_F(Quorin, WithoutRawDataTheTrajectoriesAreStillInverted) {
     EXPECT_FALSE(maps.Find("calL") || maps.Find("Trajectoire"));
 }
 
+// A wavelength of 0 or NaN would put an infinity or NaN into the Qz boxes.
+TEST_F(Quorin, UpdateRefusesAQzRangeThatIsNotFinite) {
+    const double before = Find<TEditReal>(window, "QzMaxBox").GetValue();
+    for (const char* typed : {"0", "nan"}) {
+        Type(window, "LambdaMinBox", typed);
+        Click(window, "UpdateQzButton");
+        EXPECT_THAT(dialogs.TakeMessages(), ElementsAre(testing::HasSubstr("both ends must be finite")))
+            << typed;
+        EXPECT_EQ(Find<TEditReal>(window, "QzMaxBox").GetValue(), before) << typed;
+    }
+}
+
 TEST_F(Quorin, TheSimulationPageHandsItsResultsOnByName) {
     curves.Store("FaisceauBlancZULF", Curve({7}));
     curves.Store("Cu20Si", Curve({0.25, 0.25}));
@@ -73,6 +105,9 @@ TEST_F(Quorin, TheSimulationPageHandsItsResultsOnByName) {
          {"UpdateQzButton", "SimulButton", "ReconstructButton", "COnvolute2DButton", "Convolute1DButton"}) {
         Click(window, button);
     }
+    // A white beam of one point leaves a point of the reconstruction without a divisor, and the page says so.
+    EXPECT_THAT(dialogs.TakeMessages(),
+                testing::ElementsAre(R"(1 of the 110 values of "Reconstructed" are NaN or infinite)"));
     EXPECT_NEAR(Find<TEditReal>(window, "QzMaxBox").GetValue(), 4.38292851, 1e-7);
     EXPECT_NEAR(curves.Get("Reconstructed")(10).value, 0.25, 1e-12);
     EXPECT_EQ(SizesText(maps.Get("Resolution")), "11 × 11");
@@ -106,7 +141,7 @@ TEST_F(Quorin, TheSimulationPageRefusesWhatLeavesItNothingToComputeAndChangesNot
         {"LambdaStepBox", "inf", "ReconstructButton", "A step of INF does not lead from 0.2 to 3"},
         {"QzStepBox", "inf", "ReconstructButton", "A step of INF does not lead from 0.0292"},
         {"LambdaMinBox", "0", "UpdateQzButton",
-         "and lambda from 0 to 3 give Qz from 0.0292430347531655 to INF: lambda must lie above 0"},
+         "and lambda from 0 to 3 give Qz from 0.0292430347531655 to INF: both ends must be finite, and lambda must lie above 0"},
         {"LambdaMaxBox", "nan", "UpdateQzButton", "lambda must lie above 0"},
         {"ReflectivitySpectrum", "empty", "SimulButton", "\"empty\" has no points"},
         {"WhiteBeamSpectrum", "empty", "SimulButton", "\"empty\" has no points"},

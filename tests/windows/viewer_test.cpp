@@ -57,6 +57,15 @@ TEST_F(Viewer, PicturesOfAnyNameBecomeSpectra) {
     }
     Click(window, "Threshold");
     EXPECT_THAT(ValuesOf(workbench().spectra2D().Get("ComboBox1_t")), ElementsAre(0, 1, 1, 1, 1, 1));
+
+    // No one could find a spectrum of a blank name again.
+    const std::vector<std::string> names = workbench().spectra2D().Names();
+    for (const char* blank : {"", "   "}) {
+        Type(window, "ComboBox1", blank);
+        Click(window, "MoveToButton");
+        EXPECT_THAT(dialogs.TakeMessages(), ElementsAre(HasSubstr("not blank"))) << '"' << blank << '"';
+        EXPECT_EQ(workbench().spectra2D().Names(), names);
+    }
 }
 
 TEST_F(Viewer, OnlyTheFirstDroppedFileIsLoaded) {

@@ -132,12 +132,35 @@ private:
 
 }  // namespace
 
+namespace {
+
+/// What a fit refuses, a plot refuses too: start values that are not finite, and a formula that gives no
+/// finite value at any point that counts, whose results would hold NaN and infinities alone.
+void RequirePlottable(const FormulaModel& model, const TParser& parser, const Spread& spread,
+                      const MeasuredPoints& measured, const std::string& name) {
+    for (std::size_t n = 0; n < model.fitParams.size(); ++n) {
+        if (!std::isfinite(model.fitParams[n]))
+            throw OperationError(
+                Concat("Start value ", n + 1, " is ", model.fitParams[n], ": a finite number is needed"));
+    }
+    Model formula(parser, model.fitParams, spread);
+    std::vector<double> mean(measured.size());
+    formula.Evaluate(std::span(measured.x), std::span(measured.y), mean);
+    if (std::ranges::none_of(mean, [](double value) { return std::isfinite(value); })) {
+        throw OperationError(Concat(
+            "With these start values, the formula gives NaN or an infinity at every point of \"", name, '"'));
+    }
+}
+
+}  // namespace
+
 double PlotFormula(const FormulaModel& model, const spectre& data, Dimension dimension,
                    const FitOutput& output) {
     const ResultGrid grid = ResultGridOf(data, dimension);
     TParser parser;
     Compile(parser, model.formula);
     const Spread spread = BuildFormulaDistributions(model, model.fitParams);
+    RequirePlottable(model, parser, spread, MeasuredPoints(data, dimension), data.name);
     Results results(output, grid);
 
     // A curve's point i is the data's (i, 0, 0), an image's (i, j) the data's (i, j, 0).

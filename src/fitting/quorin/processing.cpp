@@ -1,6 +1,7 @@
 #include "fitting/quorin/processing.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "base/error.h"
@@ -86,6 +87,12 @@ private:
     std::optional<std::size_t> shortest_;
 };
 
+/// A length of 0, NaN or an infinity would put every point at NaN or at an infinite angle or wavelength.
+void RequireLength(const char* what, double length) {
+    if (!(length > 0 && std::isfinite(length)))
+        throw OperationError(Concat(what, " must be a finite number above 0, not ", length));
+}
+
 }  // namespace
 
 spectre InvertTrajectory(const spectre& trajectory) {
@@ -100,6 +107,8 @@ spectre InvertTrajectory(const spectre& trajectory) {
 
 Remapped MapLambda(const spectre& raw, const spectre& invertedRising, const QuorinSetup& setup,
                    const RegularGrid& lambda) {
+    RequireLength("The distance", setup.distance);
+    RequireLength("The channel width", setup.channelWidth);
     const PassageChannel passageOf(invertedRising, setup);
     const double channelsPerAngstrom = setup.distance / setup.channelWidth / kSpeedAtOneAngstrom;
     return RemapRows(raw, lambda, [&](double row) {
@@ -122,6 +131,8 @@ spectre NormLambda(const spectre& map, const spectre& whiteBeam) {
 
 spectre CalcTi(const spectre& map, const QuorinSetup& setup) {
     RequirePoints(map);
+    RequireLength("The distance", setup.distance);
+    RequireLength("The pixel size", setup.pixelSize);
     // The reflected beam turns by twice the angle of the sample.
     const double anglePerRow = ToDegrees(setup.pixelSize / setup.distance) / 2;
     spectre result = spectre::Unset(map.nx(), map.ny());

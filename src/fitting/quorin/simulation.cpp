@@ -1,6 +1,7 @@
 #include "fitting/quorin/simulation.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "base/error.h"
@@ -12,6 +13,7 @@
 #include "spectra/transforms.h"
 
 namespace korvane {
+
 namespace {
 
 double Gaussian(double u, double sigma) {
@@ -62,7 +64,7 @@ ValueRange MapGrid::QzRange() const {
     if (!std::isfinite(range.min) || !std::isfinite(range.max)) {
         throw OperationError(Concat("Theta from ", theta.min, " to ", theta.max, " and lambda from ",
                                     lambda.min, " to ", lambda.max, " give Qz from ", range.min, " to ",
-                                    range.max, ": lambda must lie above 0"));
+                                    range.max, ": both ends must be finite, and lambda must lie above 0"));
     }
     return range;
 }

@@ -62,7 +62,8 @@ std::vector<Tick> TicksAlong(const TickAxis& axis, double length) {
     const double spacing = length * axis.step / span;
     if (!(axis.step > 0 && spacing > 0 && std::isfinite(kLeastTickSpacingPixels / spacing))) return {};
 
-    const double step = axis.step * std::ceil(kLeastTickSpacingPixels / spacing);
+    // A step far beyond the axis gives a spacing of infinite pixels: it still takes one step, not 0.
+    const double step = axis.step * std::max(1.0, std::ceil(kLeastTickSpacingPixels / spacing));
     // What rounding leaves of 0, or of the gap to the end of the axis.
     const double noise = 1e-9 * std::min(step, span);
     std::vector<Tick> ticks;

@@ -16,6 +16,11 @@ namespace korvane {
 namespace command {
 namespace {
 
+constexpr std::string_view kProductWithZero = "a product with 0 is 0";
+
+constexpr std::string_view kPositivePart = "the positive part of a negative value is 0";
+constexpr std::string_view kNoSpots = "the maps of spots hold 0 where there are none";
+
 constexpr Command kTable[] = {
     {"setString", "@ttttttttt", setString},
     {"setTab", "@kaaaaaaaa", setTab},
@@ -25,8 +30,8 @@ constexpr Command kTable[] = {
     {"addpoint1D", "1nan", addpoint1D},
     {"addcomment", "tttttttttt", addcomment},
     {"delay", "n", delay},
-    {"clearspectre", "ds", clearspectre},
-    {"addspectre", "drkkk", addspectre},
+    {"clearspectre", "ds", clearspectre, "it sets every value to 0"},
+    {"addspectre", "drkkk", addspectre, "a new spectrum holds 0"},
     {"delSpectre1D", "-", Delete<1>},
     {"addSpectre1D", "11r", OfTwo<1, AddSpectra>},
     {"subSpectre1D", "11r", OfTwo<1, SubtractSpectra>},
@@ -34,7 +39,7 @@ constexpr Command kTable[] = {
     {"divSpectre1D", "11r", OfTwo<1, DivideSpectra>},
     {"scalAddSpectre1D", "n1r", WithNumber<1, AddScalar>},
     {"scalSubSpectre1D", "n1r", WithNumber<1, SubtractScalar>},
-    {"scalMultSpectre1D", "n1r", WithNumber<1, MultiplyByScalar>},
+    {"scalMultSpectre1D", "n1r", WithNumber<1, MultiplyByScalar>, kProductWithZero},
     {"scalDivSpectre1D", "n1r", WithNumber<1, DivideByScalar>},
     {"del1D", "-", Delete<1>},
     {"add1D", "11r", OfTwo<1, AddSpectra>},
@@ -43,10 +48,10 @@ constexpr Command kTable[] = {
     {"div1D", "11r", OfTwo<1, DivideSpectra>},
     {"scalAdd1D", "n1r", WithNumber<1, AddScalar>},
     {"scalSub1D", "n1r", WithNumber<1, SubtractScalar>},
-    {"scalMult1D", "n1r", WithNumber<1, MultiplyByScalar>},
+    {"scalMult1D", "n1r", WithNumber<1, MultiplyByScalar>, kProductWithZero},
     {"scalDiv1D", "n1r", WithNumber<1, DivideByScalar>},
     {"sqrt1D", "1r", OfOne<1, SqrtSpectrum>},
-    {"pos1D", "1r", pos1D},
+    {"pos1D", "cr", pos1D, kPositivePart},
     {"Smooth1D", "1nr", Smooth1D},
     {"Smooth2D", "2nr", Smooth2D},
     {"delSpectre2D", "-", Delete<2>},
@@ -56,7 +61,7 @@ constexpr Command kTable[] = {
     {"divSpectre2D", "22r", OfTwo<2, DivideSpectra>},
     {"scalAddSpectre2D", "n2r", WithNumber<2, AddScalar>},
     {"scalSubSpectre2D", "n2r", WithNumber<2, SubtractScalar>},
-    {"scalMultSpectre2D", "n2r", WithNumber<2, MultiplyByScalar>},
+    {"scalMultSpectre2D", "n2r", WithNumber<2, MultiplyByScalar>, kProductWithZero},
     {"scalDivSpectre2D", "n2r", WithNumber<2, DivideByScalar>},
     {"NormMoniSpectre2D", "n2r", NormMoniSpectre2D},
     {"del2D", "-", Delete<2>},
@@ -66,10 +71,10 @@ constexpr Command kTable[] = {
     {"div2D", "22r", OfTwo<2, DivideSpectra>},
     {"scalAdd2D", "n2r", WithNumber<2, AddScalar>},
     {"scalSub2D", "n2r", WithNumber<2, SubtractScalar>},
-    {"scalMult2D", "n2r", WithNumber<2, MultiplyByScalar>},
+    {"scalMult2D", "n2r", WithNumber<2, MultiplyByScalar>, kProductWithZero},
     {"scalDiv2D", "n2r", WithNumber<2, DivideByScalar>},
     {"sqrt2D", "2r", OfOne<2, SqrtSpectrum>},
-    {"pos2D", "2r", OfOne<2, PositivePart>},
+    {"pos2D", "2r", OfOne<2, PositivePart>, kPositivePart},
     {"ProjectionHSpectre2D", "2{}r", ProjectionHSpectre2D},
     {"ProjectionVSpectre2D", "2[]r", ProjectionVSpectre2D},
     {"ProjH", "2{}r", ProjectionHSpectre2D},
@@ -131,10 +136,10 @@ constexpr Command kTable[] = {
     {"add3D", "33r", OfTwo<3, AddSpectra>},
     {"IntegraleSpectre3D", "3=", IntegraleSpectre3D},
     {"Spectre3DTo2D", "3rkt", Spectre3DTo2D},
-    {"threshold", "2nr", threshold},
-    {"FindCentres", "2r", FindCentres},
-    {"FindCentres2", "2r", FindCentres2},
-    {"FindCentres3", "2r", FindCentres3},
+    {"threshold", "2nr", threshold, "no value may reach the threshold"},
+    {"FindCentres", "2r", FindCentres, kNoSpots},
+    {"FindCentres2", "2r", FindCentres2, kNoSpots},
+    {"FindCentres3", "2r", FindCentres3, kNoSpots},
     {"SetTOFaxisLambda", "1nnt", SetTOFaxisLambda},
     {"SetTOFaxisQz", "1nnn", SetTOFaxisQz},
     {"Raboutage", "11nr", Raboutage},
@@ -164,9 +169,38 @@ constexpr Command kTable[] = {
     {"saveToASCII3D", "3wtttttttt", SaveAscii<3, SaveAscii3D>},
     {"ReadLAMPD17", "", DoNothing},
     {"pause", "", pause},
-    {"delay", "n", delay},
-    {"addcomment", "tttttttttt", addcomment},
 };
+
+constexpr char LowerCase(char letter) {
+    return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
+}
+
+constexpr bool SameName(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, {}, LowerCase, LowerCase);
+}
+
+/// Each kind is one of the legend's, a spectrum of a chosen list follows its dimension, and no argument lies
+/// beyond those that a call can have.
+constexpr bool KnownKinds(std::string_view kinds) {
+    for (std::size_t at = 0; at < kinds.size(); ++at) {
+        if (argument::kKinds.find(kinds[at]) == std::string_view::npos) return false;
+        if (kinds[at] == 's' && (at == 0 || kinds[at - 1] != 'd')) return false;
+    }
+    return kinds.size() <= kMaxArguments;
+}
+
+constexpr bool SoundTable() {
+    for (std::size_t row = 0; row < std::size(kTable); ++row) {
+        if (!KnownKinds(kTable[row].arguments)) return false;
+        for (std::size_t other = 0; other < row; ++other) {
+            if (SameName(kTable[row].name, kTable[other].name)) return false;
+        }
+    }
+    return true;
+}
+
+// A typo in a kind would make the argument silently not a number, and a second row of a name is never found.
+static_assert(SoundTable(), "every kind of the command table is in the legend, and each name has one row");
 
 }  // namespace
 }  // namespace command

@@ -12,6 +12,7 @@ class Call;
 /// numbers before the handler runs, and the tests give each kind the values that it must withstand.
 ///
 ///   1 2 3   a spectrum of that dimension         d s   a dimension, and a spectrum of the list it chooses
+///   c       a curve, or an image of that name when no curve has it
 ///   -       a spectrum to delete                 r     the name of a result
 ///   n       a finite number                      a     any number, NaN and infinities included
 ///   k       a whole number, such as a size       p     a step: finite and not 0
@@ -20,6 +21,7 @@ class Call;
 ///   t       a text      f  a file to read        w     a file to write
 ///   @       an @ variable                        =     the variable that takes the result, if any
 namespace argument {
+inline constexpr std::string_view kKinds = "123c-dsrnakpxyij[]{}tfw@=";
 inline constexpr std::string_view kNumbers = "nakpxyij[]{}";
 
 /// Whether an argument of that kind is a number.
@@ -28,13 +30,19 @@ constexpr bool IsNumber(char kind) {
 }
 }  // namespace argument
 
+/// How many arguments a call can have.
+inline constexpr std::size_t kMaxArguments = 19;
+
 struct Command {
     std::string_view name;
     std::string_view arguments;  ///< their kinds, as above
     void (*handler)(Call& call);
+    /// Why the command may make a result that holds nothing but 0, or nothing, of sound data; empty when it
+    /// may not, and every such result is told.
+    std::string_view zeroIsMeant = {};
 };
 
-/// Several names may share a handler, and a name may stand twice.
+/// Several names may share a handler; each name has one row, whatever the case.
 std::span<const Command> scriptCommands();
 
 /// The first entry of that name, whatever the case; null when there is none.

@@ -1,6 +1,7 @@
 #include "script/commands/file_commands.h"
 
 #include <cmath>
+#include <filesystem>
 
 #include "base/paths.h"
 #include "formats/binary_format.h"
@@ -20,7 +21,14 @@ constexpr std::size_t kRunDigits = 4;
 /// A missing file is noted in the logbook, and the run goes on.
 bool Exists(const Call& call, const std::string& file) {
     if (TestFileExists(NativePath(file))) return true;
-    call.Log("!! echec ouverture : " + file + " n existe pas");
+    std::error_code ignored;
+    if (file.empty()) {
+        call.Log("!! echec ouverture : no file is named");
+    } else if (std::filesystem::is_directory(NativePath(file), ignored)) {
+        call.Log("!! echec ouverture : " + file + " is not a file");
+    } else {
+        call.Log("!! echec ouverture : " + file + " n existe pas");
+    }
     return false;
 }
 

@@ -77,6 +77,8 @@ void FindCentres2(Call& call) {
 }
 
 void FindCentres3(Call& call) {
+    // The histograms of an image without points would hold nothing but 0.
+    RequirePoints(call.source2D(1));
     const Array2D<double> values = ValueTable(call.source2D(1));
     SpotAnalysis found = AnalyseSpots(values);
     spectre searched = ImageOfTable(values);

@@ -23,7 +23,7 @@ void SetExpCond(Call& call) {
     SpectrumInChosenList(call).AssignParam(name, call.number(4));
     const std::string_view kept = FirstCharacters(name, spectreparam::kNameLength);
     if (kept.size() < name.size()) {
-        call.Log(Concat("!! SetExpCond : the name \"", name, "\" is cut to its first ",
+        call.Log(Concat(kNoteMark, "SetExpCond : the name \"", name, "\" is cut to its first ",
                         spectreparam::kNameLength, " characters, \"", kept, '"'));
     }
 }
@@ -51,7 +51,12 @@ void clearspectre(Call& call) {
 }
 
 void addspectre(Call& call) {
-    call.chosenList(1).NewSpectrum(call.resultName(2), call.rounded(3), call.rounded(4), call.rounded(5));
+    const int nx = call.rounded(3);
+    const int ny = call.rounded(4);
+    const int nz = call.rounded(5);
+    if (nx == 0 || ny == 0 || nz == 0)
+        throw OperationError(Concat("A spectrum of ", nx, " × ", ny, " × ", nz, " points would hold none"));
+    call.chosenList(1).NewSpectrum(call.resultName(2), nx, ny, nz);
 }
 
 void pos1D(Call& call) {

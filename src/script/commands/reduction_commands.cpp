@@ -6,10 +6,13 @@
 #include "spectra/cuts.h"
 #include "spectra/images/centres.h"
 #include "spectra/masks.h"
+#include "spectra/new_grids.h"
 #include "spectra/regrouping.h"
 
 namespace korvane::command {
 namespace {
+
+using namespace std::string_literals;
 
 /// Into the variable that argument k names, or without one into the logbook.
 void Report(const Call& call, int k, double sum) {
@@ -24,6 +27,8 @@ void NormMoniSpectre2D(Call& call) {
     if (!source || source->monitor == 0)
         return call.Log("!! echec normalisation :" + call.text(2) +
                         (source ? " moniteur nul" : " non trouvé" + call.OfOtherDimension(2, 2)));
+    if (call.number(1) == 0)
+        throw OperationError(Concat("A monitor of 0 would make every value of \"", source->name, "\" 0"));
     MultiplyByScalar(call.spectra2D(), call.text(2), call.text(3), call.number(1) / source->monitor);
     call.source2D(3).monitor = call.number(1);
 }
@@ -46,7 +51,9 @@ void IntegraleSpectre2D(Call& call) {
 }
 
 void IntegraleSpectre3D(Call& call) {
-    Report(call, 2, SumAll(call.source3D(1)));
+    const spectre& volume = call.source3D(1);
+    RequirePoints(volume);
+    Report(call, 2, SumAll(volume));
 }
 
 void SommeCirculaireSpectre2D(Call& call) {
@@ -67,7 +74,9 @@ void SommeDNPA(Call& call) {
                                .distance = call.number(9)};
     call.Store1D(2, RegroupInQ(*source, call.spectra2D(), mask, settings));
     call.Log("Somme DNPA :" + call.text(1) + " dans " + call.text(2));
-    if (!call.spectra2D().Find(mask)) call.Log("!! ATTENTION : masque " + mask + " non trouvé ");
+    if (!call.spectra2D().Find(mask))
+        call.Log("!! ATTENTION : masque " + mask + " non trouvé" +
+                 std::max(call.OfOtherDimension(3, 2), " "s));
 }
 
 void MasqueSecteur(Call& call) {

@@ -6,6 +6,7 @@
 #include "spectra/grid_ranges.h"
 #include "spectra/interpolation.h"
 #include "spectra/new_grids.h"
+#include "spectra/result_check.h"
 
 namespace korvane {
 namespace {
@@ -157,6 +158,13 @@ void DivideByMonitor(spectre& map, double monitor) {
     if (monitor == 0 || !std::isfinite(monitor)) {
         throw OperationError(Concat('"', map.name, "\" cannot be divided by a monitor of ", monitor));
     }
+    const std::span<const spectrepoint> points = map.data();
+    RequireSomeFiniteValue(
+        points.size(),
+        [&](std::size_t k) {
+            return PointOutcome{std::isfinite(points[k].value), points[k].value / monitor};
+        },
+        Concat('"', map.name, "\" divided by ", monitor));
     ForFirstLayer(map, [monitor](spectrepoint& point) { point.value /= monitor; });
     map.monitor = 1;
 }

@@ -1,5 +1,9 @@
 #include "spectra/maps/mask_building.h"
 
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
 #include "base/error.h"
 #include "base/text.h"
 #include "spectra/axis.h"
@@ -21,8 +25,12 @@ void Combine(spectre& mask, const spectre& other, Operation operation) {
 
 enum class Earlier { kKept, kDropped };
 
-/// Multiplies the earlier mask of that name into the new one, and keeps it as `name`_Z.
-void StoreMask(Workspace& workspace, const std::string& name, spectre mask, Earlier fate = Earlier::kKept) {
+/// Multiplies the earlier mask of that name into the new one, and keeps it as `name`_Z. A shape that passes
+/// no point of the map is refused: it would leave nothing to sum.
+void StoreMask(Workspace& workspace, const std::string& name, const spectre& map, spectre mask,
+               Earlier fate = Earlier::kKept) {
+    if (std::ranges::none_of(mask.data(), [](const spectrepoint& point) { return point.value != 0; }))
+        throw OperationError(Concat("The mask \"", name, "\" would pass no point of \"", map.name, '"'));
     spectlist& list = workspace.spectra2D;
     const std::string earlierName = name + kEarlierSuffix;
     spectre* earlier = list.Find(name);
@@ -61,6 +69,15 @@ void RequireName(const std::string& name) {
     if (Trim(name).empty()) throw OperationError("The mask needs a name");
 }
 
+/// A NaN or infinite corner or radius would draw a shape that no one asked for.
+void RequireFinite(std::initializer_list<double> parameters) {
+    for (const double parameter : parameters) {
+        if (!std::isfinite(parameter))
+            throw OperationError(
+                Concat("A mask's position or size is ", parameter, ": a finite number is needed"));
+    }
+}
+
 }  // namespace
 
 void SetMaskFromCursors(Workspace& workspace, const std::string& name, const spectre& map, MaskShape shape,
@@ -72,11 +89,12 @@ void SetMaskFromCursors(Workspace& workspace, const std::string& name, const spe
         throw OperationError("Two cursors cannot describe this shape: it needs typed parameters");
     }
     RequireName(name);
+    RequireFinite({cursor1.x, cursor1.y, cursor2.x, cursor2.y});
     const Axis x = Axis::X(map);
     const Axis y = Axis::Y(map);
     const auto disk = shape == MaskShape::kCircle ? MaskDiskOut : MaskDiskIn;
     StoreMask(
-        workspace, name,
+        workspace, name, map,
         disk(map, x.IndexAt(cursor1.x), y.IndexAt(cursor1.y), x.IndexAt(cursor2.x), y.IndexAt(cursor2.y)));
 }
 
@@ -84,21 +102,25 @@ void SetMask(Workspace& workspace, const std::string& name, const spectre& map, 
              const std::array<double, 4>& parameters, int sectors) {
     RequireName(name);
     const auto [p1, p2, p3, p4] = parameters;
+    RequireFinite({p1, p2, p3, p4});
     switch (shape) {
-        case MaskShape::kRectangle: return StoreMask(workspace, name, MaskRectangleOut(map, p1, p2, p3, p4));
-        case MaskShape::kSlit: return StoreMask(workspace, name, MaskRectangleIn(map, p1, p2, p3, p4));
-        case MaskShape::kCircle: return StoreMask(workspace, name, MaskDiskOut(map, p1, p2, p1 + p3, p2));
-        case MaskShape::kHole: return StoreMask(workspace, name, MaskDiskIn(map, p1, p2, p1 + p3, p2));
+        case MaskShape::kRectangle:
+            return StoreMask(workspace, name, map, MaskRectangleOut(map, p1, p2, p3, p4));
+        case MaskShape::kSlit: return StoreMask(workspace, name, map, MaskRectangleIn(map, p1, p2, p3, p4));
+        case MaskShape::kCircle:
+            return StoreMask(workspace, name, map, MaskDiskOut(map, p1, p2, p1 + p3, p2));
+        case MaskShape::kHole: return StoreMask(workspace, name, map, MaskDiskIn(map, p1, p2, p1 + p3, p2));
         case MaskShape::kRing: {
-            spectre ring = MaskDiskOut(map, p1, p2, p1 + p4, p2);
-            Combine(ring, MaskDiskIn(map, p1, p2, p1 + p3, p2), std::multiplies());
-            return StoreMask(workspace, name, std::move(ring), Earlier::kDropped);
+            // The radii come in either order.
+            spectre ring = MaskDiskOut(map, p1, p2, p1 + std::max(p3, p4), p2);
+            Combine(ring, MaskDiskIn(map, p1, p2, p1 + std::min(p3, p4), p2), std::multiplies());
+            return StoreMask(workspace, name, map, std::move(ring), Earlier::kDropped);
         }
         case MaskShape::kSector: {
             if (sectors > 1) return StoreSectors(workspace.spectra2D, name, map, parameters, sectors);
             spectre sector = MaskSector(map, p1, p2, p3, p4);
             RequireSectorPasses(sector, map, p1, p2, p3);
-            return StoreMask(workspace, name, std::move(sector));
+            return StoreMask(workspace, name, map, std::move(sector));
         }
     }
 }

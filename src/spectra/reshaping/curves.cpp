@@ -114,6 +114,10 @@ spectre Spliced(const spectre& low, const spectre& high, double splice) {
     int highStart = 1;
     while (highStart < WidthOf(high) && high(highStart).x <= splice) ++highStart;
     const int highCount = std::max(WidthOf(high) - 1 - highStart, 0);
+    if (lowCount + highCount == 0) {
+        throw OperationError(
+            Concat("Spliced at x = ", splice, ", \"", low.name, "\" and \"", high.name, "\" leave no point"));
+    }
 
     const auto source = [&](int i) { return i < lowCount ? low(i) : high(highStart + i - lowCount); };
     return CurveOf(

@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "spectra/grid_ranges.h"
 #include "spectra/interpolation.h"
+#include "spectra/maps/box.h"
 #include "spectra/new_grids.h"
 
 namespace korvane {
@@ -33,6 +34,22 @@ double PlaneMonitor(const spectre& volume, int k, MonitorShare share) {
     const int rank = z.RankOf(k);
     const double below = rank > 0 ? z[z.IndexOfRank(rank - 1)] : 0;
     return volume.monitor * (z[k] - below) / z.span().max;
+}
+
+/// Whether the segment from a to b has a point in the box: the part of the segment left after clipping it
+/// to each pair of sides in turn is not empty.
+bool SegmentMeets(MapPosition a, MapPosition b, const Box& box) {
+    double enter = 0;
+    double leave = 1;
+    const auto clip = [&](double from, double change, double low, double high) {
+        if (change == 0) return low <= from && from <= high;
+        const double first = (low - from) / change;
+        const double second = (high - from) / change;
+        enter = std::max(enter, std::min(first, second));
+        leave = std::min(leave, std::max(first, second));
+        return enter <= leave;
+    };
+    return clip(a.x, b.x - a.x, box.xmin, box.xmax) && clip(a.y, b.y - a.y, box.ymin, box.ymax);
 }
 
 }  // namespace
@@ -68,7 +85,11 @@ spectre ResampledImage(const spectre& image, double xStep, double yStep) {
 spectre SegmentProfile(const spectre& image, MapPosition start, MapPosition end, double step) {
     const double dx = end.x - start.x;
     const double dy = end.y - start.y;
-    const int count = UniformAxis::Spanning(0, step, std::sqrt(dx * dx + dy * dy)).size;
+    const std::string cut =
+        Concat("The cut from (", start.x, ", ", start.y, ") to (", end.x, ", ", end.y, ')');
+    const double length = std::hypot(dx, dy);
+    if (!std::isfinite(length)) throw OperationError(cut + " is longer than the largest number");
+    const int count = UniformAxis::Spanning(0, step, length).size;
     RequireExtentInXAndY(image);
     const Interpolator2D valueAt(image);
     const auto xAt = [&](int i) { return start.x + i * dx / count; };
@@ -76,10 +97,11 @@ spectre SegmentProfile(const spectre& image, MapPosition start, MapPosition end,
     // Off the image a point is 0: a cut that lies wholly off it would pass for a cut through nothing.
     bool crosses = false;
     for (int i = 0; i < count && !crosses; ++i) crosses = valueAt.Covers(xAt(i), yAt(i));
-    if (!crosses) {
-        throw OperationError(Concat("The cut from (", start.x, ", ", start.y, ") to (", end.x, ", ", end.y,
-                                    ") misses \"", image.name, '"'));
+    if (!crosses && SegmentMeets(start, end, BoundsOf(image))) {
+        throw OperationError(Concat(cut, " crosses \"", image.name, "\", but none of its points ",
+                                    length / count, " apart lies on it: a shorter step would take some"));
     }
+    if (!crosses) throw OperationError(Concat(cut, " misses \"", image.name, '"'));
     return CurveOf(count, xAt, [&](int i) { return valueAt(xAt(i), yAt(i)); });
 }
 

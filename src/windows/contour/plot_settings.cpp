@@ -1,9 +1,12 @@
 #include "windows/contour/plot_settings.h"
 
+#include <cmath>
+
 #include "widgets/gauge.h"
 #include "widgets/layouts.h"
 #include "widgets/spin_button.h"
 #include "widgets/tabs.h"
+#include "windows/checked_results.h"
 
 namespace korvane {
 namespace {
@@ -39,9 +42,13 @@ PlotSettings::PlotSettings(const PlotSettingsOptions& options)
     for (QComboBox* combo : {palettecombo, ComboStyle, ComboFrame}) {
         On(combo, &QComboBox::currentIndexChanged, [this] { emit changed(); });
     }
-    for (TEditReal* box : {ZminBox, ZmaxBox, HeightLine, ContrastBox}) {
-        On(box, &QLineEdit::returnPressed, [this] { emit changed(); });
+    for (TEditReal* box : {ZminBox, ZmaxBox}) {
+        On(box, &QLineEdit::returnPressed, [this] {
+            if (AcceptTypedRange()) emit changed();
+        });
     }
+    for (TEditReal* box : {HeightLine, ContrastBox})
+        On(box, &QLineEdit::returnPressed, [this] { emit changed(); });
     On(ZlogCheckBox, &QCheckBox::toggled, [this] { emit logToggled(); });
     On(AutoScaleCheckBox, &QCheckBox::toggled, [this] { AutoScaleCheckBoxClick(); });
 }
@@ -105,7 +112,12 @@ QWidget* PlotSettings::ContourTab(bool withOrtho) {
 
 ValueRange PlotSettings::ZRangeFor(const ValueSpread& spread) const {
     if (AutoScaleCheckBox->isChecked()) return {spread.dataZmin, spread.dataZmax};
-    return {ZminBox->GetValue(), ZmaxBox->GetValue()};
+    const ValueRange typed{ZminBox->GetValue(), ZmaxBox->GetValue()};
+    return std::isfinite(typed.min) && std::isfinite(typed.max) ? typed : accepted_;
+}
+
+bool PlotSettings::AcceptTypedRange() {
+    return AcceptFiniteZRange(*ZminBox, *ZmaxBox, accepted_);
 }
 
 ContourOptions PlotSettings::contourOptions() const {
@@ -132,6 +144,7 @@ void PlotSettings::FollowRange(const ValueSpread& spread) {
     if (!AutoScaleCheckBox->isChecked()) return;
     ZminBox->SetExactValue(spread.dataZmin);
     ZmaxBox->SetExactValue(spread.dataZmax);
+    accepted_ = {spread.dataZmin, spread.dataZmax};
 }
 
 void PlotSettings::OfferSurfaceTab(bool surface) {

@@ -50,8 +50,12 @@ private:
     QCheckBox* Switch(const QString& name, const QString& caption, bool checked, const QString& hint = {});
     void AutoScaleCheckBoxClick();
     void MoveLight(int azimuthSteps, int heightSteps);
+    /// False, with a message and the boxes put back, when a box holds NaN or an infinity: the palette would
+    /// have no ends, and the map one colour.
+    bool AcceptTypedRange();
 
     ValueSpread followed_;
+    ValueRange accepted_{0, 100};
     int lightAzimuth = Light().lightAzimuth;
     int lightHeight = Light().lightHeight;
     QTabWidget* Scale = nullptr;

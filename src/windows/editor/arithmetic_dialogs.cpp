@@ -5,6 +5,7 @@
 #include "spectra/arithmetic.h"
 #include "widgets/controls.h"
 #include "widgets/layouts.h"
+#include "windows/checked_results.h"
 
 namespace korvane {
 namespace {
@@ -55,7 +56,9 @@ Tdialogaddform::Tdialogaddform(Workbench& workbench)
 
 void Tdialogaddform::calculerClick() {
     const auto calculate = kArithmetic.at(operation->currentIndex()).betweenSpectra;
-    calculate(workbench().spectra2D(), TextOf(spectre1), TextOf(spectre2), TextOf(spectre3));
+    spectlist& maps = workbench().spectra2D();
+    RunChecked(workbench().workspace(), {maps.Find(TextOf(spectre1)), maps.Find(TextOf(spectre2))},
+               [&] { calculate(maps, TextOf(spectre1), TextOf(spectre2), TextOf(spectre3)); });
 }
 
 Tdialogscaladdform::Tdialogscaladdform(Workbench& workbench)
@@ -66,7 +69,12 @@ Tdialogscaladdform::Tdialogscaladdform(Workbench& workbench)
 
 void Tdialogscaladdform::calculerClick() {
     const auto calculate = kArithmetic.at(operation->currentIndex()).withScalar;
-    calculate(workbench().spectra2D(), TextOf(spectre1), TextOf(spectre3), scalarBox->GetValue());
+    const double scalar = scalarBox->GetValue('n');
+    spectlist& maps = workbench().spectra2D();
+    // A product with 0 is 0.
+    RunChecked(
+        workbench().workspace(), {maps.Find(TextOf(spectre1))},
+        [&] { calculate(maps, TextOf(spectre1), TextOf(spectre3), scalar); }, scalar == 0);
 }
 
 }  // namespace korvane

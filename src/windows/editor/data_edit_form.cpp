@@ -33,9 +33,12 @@ std::vector<std::string> NamesOfBothLists(Workbench& workbench) {
     return Sorted(std::move(names));
 }
 
-bool CanRename(const spectlist& list, const spectre& spectrum, const std::string& name) {
+/// Why the spectrum cannot take that name, or "".
+std::string RenameRefusal(const spectlist& list, const spectre& spectrum, const std::string& name) {
+    if (Trim(name).empty()) return "A spectrum must have a name that is not blank";
     const spectre* namesake = list.Find(name);
-    return !name.empty() && (!namesake || namesake == &spectrum);
+    if (namesake && namesake != &spectrum) return "Another spectrum is already named \"" + name + '"';
+    return {};
 }
 
 QLineEdit* SizeBox(const QString& name) {
@@ -76,8 +79,7 @@ Tdataeditform::Tdataeditform(Workbench& workbench)
 
     CHoix1D2D->OnChange([this] { CHoix1D2DClick(); });
     On(ComboBox1, &QComboBox::activated, [this] { ComboBox1Change(); });
-    On(Editnom, &QLineEdit::textChanged, [this] { EditnomChange(); });
-    On(Editnom, &QLineEdit::returnPressed, [this] { FinishRenaming(); });
+    On(Editnom, &QLineEdit::returnPressed, [this] { EditnomChange(); });
     On(this, &QMdiSubWindow::aboutToActivate, [this] { table_->Refresh(); });
     ListNamesOfMode("");
 }
@@ -145,23 +147,19 @@ void Tdataeditform::Edit1KeyDown() {
     table_->Refresh();
 }
 
+// On its way, a typed name passes through texts that are blank or taken, so the spectrum takes the whole
+// name on Enter, or keeps its own.
 void Tdataeditform::EditnomChange() {
     spectre* spectrum = Chosen();
+    if (!spectrum) return;
     const std::string name = TextOf(Editnom);
-    // On its way, a name passes through texts that are empty or taken. The spectrum does not follow it there.
-    if (!spectrum || !CanRename(ListOfMode(), *spectrum, name)) return;
+    if (const std::string refusal = RenameRefusal(ListOfMode(), *spectrum, name); !refusal.empty()) {
+        SetSilently(Editnom, spectrum->name);
+        throw OperationError(refusal);
+    }
     spectrum->name = name;
     ListNamesOfMode(name);
     ShowInGrid(*spectrum);
-}
-
-void Tdataeditform::FinishRenaming() {
-    const spectre* spectrum = Chosen();
-    const std::string refused = TextOf(Editnom);
-    if (!spectrum || CanRename(ListOfMode(), *spectrum, refused)) return;
-    SetSilently(Editnom, spectrum->name);
-    throw OperationError(refused.empty() ? "A spectrum must have a name"
-                                         : "Another spectrum is already named \"" + refused + '"');
 }
 
 void Tdataeditform::SaveClick() {

@@ -34,7 +34,6 @@ private:
     /// Answers Enter.
     void Edit1KeyDown();
     void EditnomChange();
-    void FinishRenaming();
     void SaveClick();
     void SaveAllClick();
     void OpenClick();

@@ -4,6 +4,7 @@
 
 #include "fitting/scattering/form_factor_plots.h"
 #include "widgets/layouts.h"
+#include "windows/checked_results.h"
 #include "windows/fitting/formula_page.h"
 #include "windows/fitting/magnetisation_page.h"
 #include "windows/fitting/model_plots.h"
@@ -173,10 +174,14 @@ void TFittingForm::AddDevelopmentMenu() {
     AddItem(menu, "avecSQvectoriel1", "avec S(Q) vectoriel", Plot(avecSQvectoriel1Click));
 }
 
+// A model is computed from the page's numbers alone, so any result of NaN, infinities or nothing but 0 is
+// told.
 Handler TFittingForm::Plot(const PlotCommand& command) {
     return [this, command] {
-        command({sansPage_->ReadSansPage(), workbench().workspace(), *sansPage_, activity_->progress(),
-                 [this] { emit volumeStored(); }});
+        RunChecked(workbench().workspace(), {}, [&] {
+            command({sansPage_->ReadSansPage(), workbench().workspace(), *sansPage_, activity_->progress(),
+                     [this] { emit volumeStored(); }});
+        });
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/qt_text.h"
 #include "widgets/layouts.h"
+#include "windows/checked_results.h"
 #include "windows/fitting/boxes.h"
 
 namespace korvane {
@@ -127,8 +128,11 @@ void FormulaPage::FitBoutonClick() {
 
 void FormulaPage::PlotButtonClick() {
     const Request request = ReadFitPage();
-    ShowResults(PlotFormula(request.model, request.output.list.Get(request.dataName), request.dimension,
-                            request.output));
+    const spectre& data = request.output.list.Get(request.dataName);
+    double sumOfSquares = 0;
+    RunChecked(workbench_.workspace(), {&data},
+               [&] { sumOfSquares = PlotFormula(request.model, data, request.dimension, request.output); });
+    ShowResults(sumOfSquares);
 }
 
 FormulaPage::Request FormulaPage::ReadFitPage() {

@@ -3,6 +3,7 @@
 #include "fitting/magnetisation.h"
 #include "platform/qt_text.h"
 #include "widgets/layouts.h"
+#include "windows/checked_results.h"
 #include "windows/fitting/boxes.h"
 
 namespace korvane {
@@ -32,16 +33,22 @@ MagnetisationPage::MagnetisationPage(Workspace& workspace, ActivityPanel& activi
 
 void MagnetisationPage::CutB3DButtonClick() {
     const std::string base = TextOf(ChoixSpectre);
-    workspace_.spectra2D.StoreAll<4>({base + "_M", base + "_Mz", base + "_Mr", base + "_Mt"},
-                                     CutMagnetisation({workspace_.spectra3D, base}, CutPointBox->GetValue()));
+    const double position = CutPointBox->GetValue('n');
+    RunChecked(workspace_, {workspace_.spectra3D.Find(base)}, [&] {
+        workspace_.spectra2D.StoreAll<4>({base + "_M", base + "_Mz", base + "_Mr", base + "_Mt"},
+                                         CutMagnetisation({workspace_.spectra3D, base}, position));
+    });
 }
 
 void MagnetisationPage::CalculInductionButtonClick() {
     const std::string base = TextOf(ChoixSpectre);
-    const InductionGrid grid{VolMultiplierBox->GetValue(), CellStepBox->GetValue()};
-    workspace_.spectra2D.StoreAll<7>(
-        {base + "_Mcz", base + "_Mcr", base + "_Mct", base + "_B", base + "_Bz", base + "_Br", base + "_Bt"},
-        ComputeInduction({workspace_.spectra3D, base}, grid, activity_.progress()));
+    const InductionGrid grid{VolMultiplierBox->GetValue('n'), CellStepBox->GetValue('n')};
+    RunChecked(workspace_, {workspace_.spectra3D.Find(base)}, [&] {
+        workspace_.spectra2D.StoreAll<7>(
+            {base + "_Mcz", base + "_Mcr", base + "_Mct", base + "_B", base + "_Bz", base + "_Br",
+             base + "_Bt"},
+            ComputeInduction({workspace_.spectra3D, base}, grid, activity_.progress()));
+    });
 }
 
 void MagnetisationPage::TestClick() {

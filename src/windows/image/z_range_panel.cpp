@@ -1,6 +1,9 @@
 #include "windows/image/z_range_panel.h"
 
+#include <cmath>
+
 #include "widgets/layouts.h"
+#include "windows/checked_results.h"
 
 namespace korvane {
 namespace {
@@ -14,13 +17,16 @@ ZRangePanel::ZRangePanel(const Handler& onRangeChange, Handler onLogChange)
     : onLogChange_(std::move(onLogChange)) {
     AutoScaleCheckBox->setEnabled(false);
     const auto endAutoScale = [this] { AutoScaleCheckBox->setChecked(false); };
+    const auto change = [this, onRangeChange] {
+        if (AcceptTypedRange()) onRangeChange();
+    };
     for (TEditReal* box : {ZminBox, ZmaxBox}) {
         On(box, &TEditReal::entered, endAutoScale);
         On(box, &TEditReal::textEdited, endAutoScale);
         On(box, &TEditReal::stepped, endAutoScale);
-        On(box, &TEditReal::stepped, onRangeChange);
-        On(box, &TEditReal::returnPressed, onRangeChange);
-        On(box, &TEditReal::exited, onRangeChange);
+        On(box, &TEditReal::stepped, change);
+        On(box, &TEditReal::returnPressed, change);
+        On(box, &TEditReal::exited, change);
     }
     On(ZlogCheckBox, &QCheckBox::toggled, [this] { ZlogCheckBoxClick(); });
     setLayout(Grid({{"Z max", Grow(ZmaxBox), ZlogCheckBox}, {"Z min", ZminBox, AutoScaleCheckBox}}));
@@ -33,6 +39,11 @@ void ZRangePanel::AutoZRange(const spectre& map) {
     const auto [min, max] = map.MinMaxValue(true);
     ZminBox->SetExactValue(ZlogCheckBox->isChecked() && !(min > 0) ? (max - min) / kFallbackLogRatio : min);
     ZmaxBox->SetExactValue(max);
+    accepted_ = {ZminBox->GetValue(), ZmaxBox->GetValue()};
+}
+
+bool ZRangePanel::AcceptTypedRange() {
+    return AcceptFiniteZRange(*ZminBox, *ZmaxBox, accepted_);
 }
 
 void ZRangePanel::ZlogCheckBoxClick() {

@@ -18,12 +18,16 @@ public:
 
 private:
     void ZlogCheckBoxClick();
+    /// False, with a message and the box put back, when a box holds NaN or an infinity: the palette would
+    /// have no ends, and the map one colour.
+    bool AcceptTypedRange();
 
     Handler onLogChange_;
     TEditReal* ZminBox = new TEditReal("ZminBox", {.Value = 1, .Increment = 1, .logIncrement = true});
     TEditReal* ZmaxBox = new TEditReal("ZmaxBox", {.Value = 2, .Increment = 1, .logIncrement = true});
     QCheckBox* ZlogCheckBox = CheckBox("ZlogCheckBox", "Z Log ");
     QCheckBox* AutoScaleCheckBox = CheckBox("AutoScaleCheckBox", "AutoScale", true);
+    ValueRange accepted_{1, 2};
 };
 
 }  // namespace korvane

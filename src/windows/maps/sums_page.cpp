@@ -5,6 +5,7 @@
 #include "spectra/maps/map_operations.h"
 #include "spectra/regrouping.h"
 #include "widgets/layouts.h"
+#include "windows/checked_results.h"
 
 namespace korvane {
 
@@ -53,8 +54,10 @@ void SumsPage::surmoniteurClick() {
 }
 
 void SumsPage::StoreCircularSum(double xc, double yc) {
-    context_.workbench.spectra1D().Store("SC",
-                                         RadialAverage(context_.Get(), xc, yc, BinningStepBox->GetValue()));
+    const spectre& map = context_.Get();
+    const double step = BinningStepBox->GetValue('n');
+    RunChecked(context_.workbench.workspace(), {&map},
+               [&] { context_.workbench.spectra1D().Store("SC", RadialAverage(map, xc, yc, step)); });
     context_.workbench.RedrawAll();
 }
 
@@ -65,8 +68,11 @@ void SumsPage::CentreExit() {
 }
 
 void SumsPage::CircularCutButtonClick(double radius) {
-    context_.workbench.spectra1D().Store(
-        "CC", CircularProfile(context_.Get(), Xcen->GetValue(), Ycen->GetValue(), radius));
+    const spectre& map = context_.Get();
+    RunChecked(context_.workbench.workspace(), {&map}, [&] {
+        context_.workbench.spectra1D().Store(
+            "CC", CircularProfile(map, Xcen->GetValue(), Ycen->GetValue(), radius));
+    });
     context_.workbench.RedrawAll();
 }
 

@@ -1,6 +1,7 @@
 #include "windows/quorin/processing_page.h"
 
 #include "widgets/layouts.h"
+#include "windows/checked_results.h"
 
 namespace korvane {
 namespace {
@@ -11,7 +12,7 @@ constexpr const char* kLastRow = "CH";
 }  // namespace
 
 ProcessingPage::ProcessingPage(Workspace& workspace)
-    : curves_(workspace.spectra1D), maps_(workspace.spectra2D) {
+    : workspace_(workspace), curves_(workspace.spectra1D), maps_(workspace.spectra2D) {
     setLayout(Column({MakeParametersGroup(), Row({Grow(MakeSteps()), Column({lambda_, qz_})}), kStretch}));
 }
 
@@ -117,10 +118,13 @@ void ProcessingPage::MapQ() {
     curves_.Store(kLastRow, std::move(result.lastRow));
 }
 
+// A step that refuses ends the run: the later ones would work on what an earlier run left.
 void ProcessingPage::AllButtonClick() {
     for (const Step step : {&ProcessingPage::MapLambda, &ProcessingPage::NormLambda, &ProcessingPage::CalcTi,
-                            &ProcessingPage::MapQ})
-        Guarded([&] { (this->*step)(); });
+                            &ProcessingPage::MapQ}) {
+        const auto run = [&] { (this->*step)(); };
+        if (!Guarded([&] { RunChecked(workspace_, {maps_.Find(TextOf(RawDataBox))}, run); })) return;
+    }
 }
 
 void ProcessingPage::PlotTrajButtonClick() {

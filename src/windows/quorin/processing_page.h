@@ -37,6 +37,8 @@ private:
     void PlotTrajButtonClick();
     void ProcessTrajectoryButtonClick();
 
+    Workspace& workspace_;
+
     spectlist& curves_;
     spectlist& maps_;
     QLineEdit* RawDataBox = Edit("RawDataBox", "da12345");

@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 
 #include "widgets/layouts.h"
+#include "windows/checked_results.h"
 
 namespace korvane {
 namespace {
@@ -49,7 +50,11 @@ QPushButton* SimulationPage::StepButton(const QString& name, const QString& capt
     return Button(name, caption, [this, step] {
         StatusLabel->setText("Calculating");
         StatusLabel->repaint();
-        const bool finished = Guarded([&] { (this->*step)(); });
+        const std::initializer_list<const spectre*> sources = {
+            workspace_.spectra2D.Find(TextOf(DataSpectrumName)),
+            workspace_.spectra1D.Find(TextOf(WhiteBeamSpectrum)),
+            workspace_.spectra1D.Find(TextOf(ReflectivitySpectrum))};
+        const bool finished = Guarded([&] { RunChecked(workspace_, sources, [&] { (this->*step)(); }); });
         StatusLabel->setText(finished ? "Finished" : "Status");
     });
 }
