@@ -76,9 +76,10 @@ TEST_F(Importers, HadasImagesRawAndSmoothed) {
 }
 
 TEST_F(Importers, HadasSmoothedFilesReplaceAnExtensionOfThreeLettersAndFollowAnyOtherName) {
-    const std::pair<const char*, const char*> names[] = {{"glatt.dat", "glatt"}, {"run1.out", "run1"},
-                                                         {"glatt", "glatt"},     {"glatt.d", "glatt.d"},
-                                                         {"m.logz", "m.logz"},   {"run.12", "run.12"}};
+    const std::pair<const char*, const char*> names[] = {
+        {"glatt.dat", "glatt"}, {"run1.out", "run1"}, {"glatt", "glatt"},    {"glatt.d", "glatt.d"},
+        {"m.logz", "m.logz"},   {"run.12", "run.12"}, {"run.a/b", "run.a/b"}};
+    std::filesystem::create_directory("run.a");
     for (const auto& [given, base] : names) {
         const std::string stem = base;
         for (const char* extension : {".x", ".y", ".logz"}) WriteBytes(stem + extension, "1\n");
