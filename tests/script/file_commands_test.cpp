@@ -108,13 +108,20 @@ TEST_F(FileCommands, AFailedFileHaltsTheRunAndChangesNothing) {
     }
 }
 
-TEST_F(FileCommands, ACurveListTakesNoMap) {
+TEST_F(FileCommands, AListTakesNoSpectrumOfMoreDimensionsThanItsOwn) {
     SaveBinary(Image(2, 3, [](int i, int j) { return i + j; }), "map.2Du");
+    SaveBinary(Volume(2, 1, 2, [](int i, int, int k) { return i + k; }), "cube.3Du");
     EXPECT_THAT(Run(R"(openspectre[1,"map.2Du","M"]
-openspectre[2,"map.2Du","M"])"),
-                ElementsAre("!! openspectre : map.2Du holds a map of 2 × 3 points, not a curve"));
-    EXPECT_FALSE(curves.Find("M"));
+openspectre[1,"cube.3Du","V"]
+openspectre[2,"cube.3Du","V"]
+openspectre[2,"map.2Du","M"]
+openspectre[3,"cube.3Du","V"])"),
+                ElementsAre("!! openspectre : map.2Du holds a map of 2 × 3 points, not a curve",
+                            "!! openspectre : cube.3Du holds a volume of 2 × 1 × 2 points, not a curve",
+                            "!! openspectre : cube.3Du holds a volume of 2 × 1 × 2 points, not a map"));
+    EXPECT_FALSE(curves.Find("M") || curves.Find("V") || images.Find("V"));
     EXPECT_EQ(images.Get("M").ny(), 3);
+    EXPECT_EQ(volumes.Get("V").nz(), 2);
 }
 
 TEST_F(FileCommands, TheOldFormatIsReadIntoTheSpectrumAsItIs) {
