@@ -170,6 +170,7 @@ private:
     void Start() {
         error_[0] = '\0';
         refusal_.clear();
+        lastReply.clear();
         curl_multi_add_handle(multi_.get(), easy_.get());
     }
 
@@ -186,7 +187,7 @@ private:
         self->socket_ = socket;
         self->newlyResolved = !self->greeted;
         // What a relay offers holds for one connection only.
-        self->tlsOffered_ = self->tlsStarted_ = self->utf8Offered_ = false;
+        self->tlsOffered_ = self->tlsStarted_ = self->utf8Offered_ = self->quitting_ = false;
         return CURL_SOCKOPT_OK;
     }
 
