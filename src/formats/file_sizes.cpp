@@ -31,12 +31,16 @@ void RequireSparseGrid(const LineReader& file, int nx, int ny) {
     CountPoints(file, nx, ny, 1);
 }
 
-void RequireDimension(const spectre& spectrum, const std::string& path, int dimension) {
+std::optional<std::string> ExcessDimensions(const spectre& spectrum, const std::string& path, int dimension) {
     const int held = spectrum.nz() > 1 ? 3 : spectrum.ny() > 1 ? 2 : 1;
-    if (held <= dimension) return;
+    if (held <= dimension) return std::nullopt;
     constexpr const char* kKinds[] = {"a curve", "a map", "a volume"};
-    throw OperationError(Concat(path, " holds ", kKinds[held - 1], " of ", SizesText(spectrum),
-                                " points, not ", kKinds[dimension - 1]));
+    return Concat(path, " holds ", kKinds[held - 1], " of ", SizesText(spectrum), " points, not ",
+                  kKinds[dimension - 1]);
+}
+
+void RequireDimension(const spectre& spectrum, const std::string& path, int dimension) {
+    if (auto excess = ExcessDimensions(spectrum, path, dimension)) throw OperationError(std::move(*excess));
 }
 
 }  // namespace korvane

@@ -1,6 +1,7 @@
 // The check that every reader makes on the sizes a file claims, before it allocates anything.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "base/input_file.h"
@@ -15,8 +16,10 @@ void RequireGrid(const LineReader& file, int nx, int ny, int nz);
 /// For a file that need not list every point: only the sizes are checked.
 void RequireSparseGrid(const LineReader& file, int nx, int ny);
 
-/// Throws OperationError, naming the file and its sizes, unless `spectrum` as read from `path` has no more
-/// than `dimension` (1 to 3) dimensions: a list of curves takes no map or volume, one of maps no volume.
+/// Why `spectrum` as read from `path` has more than `dimension` (1 to 3) dimensions, naming the file and its
+/// sizes, if it has: a list of curves takes no map or volume, one of maps no volume.
+std::optional<std::string> ExcessDimensions(const spectre& spectrum, const std::string& path, int dimension);
+/// Throws that reason as an OperationError.
 void RequireDimension(const spectre& spectrum, const std::string& path, int dimension);
 
 /// Reads `path` with `load` into `spectrum`, which is left as it was unless the file holds a spectrum of no
