@@ -31,10 +31,16 @@ void RequireSparseGrid(const LineReader& file, int nx, int ny) {
     CountPoints(file, nx, ny, 1);
 }
 
-void RequireCurve(const spectre& spectrum, const std::string& path) {
-    if (spectrum.ny() == 1 && spectrum.nz() == 1) return;
-    throw OperationError(Concat(path, " holds ", spectrum.nz() == 1 ? "a map" : "a volume", " of ",
-                                SizesText(spectrum), " points, not a curve"));
+std::optional<std::string> ExcessDimensions(const spectre& spectrum, const std::string& path, int dimension) {
+    const int held = spectrum.nz() > 1 ? 3 : spectrum.ny() > 1 ? 2 : 1;
+    if (held <= dimension) return std::nullopt;
+    constexpr const char* kKinds[] = {"a curve", "a map", "a volume"};
+    return Concat(path, " holds ", kKinds[held - 1], " of ", SizesText(spectrum), " points, not ",
+                  kKinds[dimension - 1]);
+}
+
+void RequireDimension(const spectre& spectrum, const std::string& path, int dimension) {
+    if (auto excess = ExcessDimensions(spectrum, path, dimension)) throw OperationError(std::move(*excess));
 }
 
 }  // namespace korvane

@@ -7,6 +7,7 @@
 #include "base/rounding.h"
 #include "base/text.h"
 #include "formats/binary_format.h"
+#include "formats/file_sizes.h"
 #include "formats/text_fields.h"
 #include "spectra/new_grids.h"
 #include "spectra/result_check.h"
@@ -73,6 +74,10 @@ spectre ReadCurveSeries(const FileSeries& series, User& user) {
         }
         spectre curve;
         LoadBinary(curve, NativePath(file));
+        if (const auto excess = ExcessDimensions(curve, file, 1)) {
+            user.AddLine(Concat(kNoteMark, *excess));
+            continue;
+        }
         if (!image) image = EmptySeries(series, WidthOf(curve));
         if (WidthOf(curve) != image->ny())
             user.AddLine(

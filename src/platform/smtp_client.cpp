@@ -170,6 +170,7 @@ private:
     void Start() {
         error_[0] = '\0';
         refusal_.clear();
+        lastReply.clear();
         curl_multi_add_handle(multi_.get(), easy_.get());
     }
 
@@ -186,7 +187,7 @@ private:
         self->socket_ = socket;
         self->newlyResolved = !self->greeted;
         // What a relay offers holds for one connection only.
-        self->tlsOffered_ = self->tlsStarted_ = self->utf8Offered_ = false;
+        self->tlsOffered_ = self->tlsStarted_ = self->utf8Offered_ = self->quitting_ = false;
         return CURL_SOCKOPT_OK;
     }
 
@@ -209,10 +210,12 @@ private:
             if (line.startsWith("RCPT TO:<"))
                 self->unansweredRecipient = QString::fromUtf8(line).section('<', 1).section('>', 0, 0);
             self->askedTls_ = line.trimmed().toUpper() == "STARTTLS";
+            self->quitting_ = line.trimmed().toUpper() == "QUIT";
             self->ehloLine_ = line.toUpper().startsWith("EHLO") ? 0 : -1;
         }
         if (kind != CURLINFO_HEADER_IN) return 0;
-        self->lastReply = QString::fromUtf8(line).trimmed();
+        // The library says goodbye on a connection it gives up, before it reports why it gave it up.
+        if (!self->quitting_) self->lastReply = QString::fromUtf8(line).trimmed();
         if (line.startsWith("25")) self->unansweredRecipient.clear();
         if (self->askedTls_ && line.startsWith("220")) self->tlsStarted_ = true;
         // The lines of the answer to EHLO after the first name the relay's extensions, in any case.
@@ -230,6 +233,7 @@ private:
 
     bool tlsOffered_ = false;
     bool askedTls_ = false;
+    bool quitting_ = false;
     bool tlsStarted_ = false;
     bool utf8Offered_ = false;
     bool needsUtf8_ = false;

@@ -76,9 +76,10 @@ TEST_F(Importers, HadasImagesRawAndSmoothed) {
 }
 
 TEST_F(Importers, HadasSmoothedFilesReplaceAnExtensionOfThreeLettersAndFollowAnyOtherName) {
-    const std::pair<const char*, const char*> names[] = {{"glatt.dat", "glatt"}, {"run1.out", "run1"},
-                                                         {"glatt", "glatt"},     {"glatt.d", "glatt.d"},
-                                                         {"m.logz", "m.logz"},   {"run.12", "run.12"}};
+    const std::pair<const char*, const char*> names[] = {
+        {"glatt.dat", "glatt"}, {"run1.out", "run1"}, {"glatt", "glatt"},    {"glatt.d", "glatt.d"},
+        {"m.logz", "m.logz"},   {"run.12", "run.12"}, {"run.a/b", "run.a/b"}};
+    std::filesystem::create_directory("run.a");
     for (const auto& [given, base] : names) {
         const std::string stem = base;
         for (const char* extension : {".x", ".y", ".logz"}) WriteBytes(stem + extension, "1\n");
@@ -117,7 +118,18 @@ TEST_F(Importers, VrpxAndMatlabSquaresRunInOppositeOrdersAndRefuseTheOther) {
         {ReadMatlabAscii, "1 5 0\n1 6 0\n1 7 0\n2 5 0\n2 6 0\n2 5 0\n3 5 0\n3 6 0\n3 7 0\n",
          "file.dat, line 6: y goes from 6 at line 5 to 5 here"},
         {ReadMatlabAscii, "1 5 0\n1 6 0\n1 7 0\n2 5 0\nnan 6 0\n2 7 0\n3 5 0\n3 6 0\n3 7 0\n",
-         "file.dat, line 5: x goes from 1 at line 2 to NAN here"},
+         "file.dat, line 5: x goes from 1 at line 2 to NAN here, where it must rise at every point, as from "
+         "line 1 "
+         "to line 4"},
+        // A column listed the other way round from the first is refused, and the message says which way is
+        // due.
+        {ReadMatlabAscii, "1 10 0\n1 20 0\n2 20 0\n2 10 0\n",
+         "file.dat, line 4: y goes from 20 at line 3 to 10 here, where it must rise at every point, as from "
+         "line 1 "
+         "to line 2"},
+        {ReadMatlabAscii, xFastest,
+         "file.dat, line 3: x goes from 1 at line 1 to 1 here, where it must rise or fall "
+         "at every point: a Matlab file lists y varying fastest"},
     };
     for (const auto& [read, text, message] : refused) {
         EXPECT_THAT([&] { Import(read, text); },

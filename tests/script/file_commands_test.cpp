@@ -82,13 +82,16 @@ if run<=11 then LA;)"),
 TEST_F(FileCommands, ASeriesOfCurvesWithGaps) {
     curves.Store("A", Curve({1, 2}));
     curves.Store("r14.1D", Curve({3}));
+    // A file of the series that holds a map is left out, and said to hold one.
+    SaveBinary(Image(2, 3, [](int i, int j) { return 7 + i + j; }), "r16.1D");
     EXPECT_THAT(Run(R"(SaveSpectre1D[A,"r12.1D"]
 SaveSpectre[1.4,"r14.1D",".\r14.1D"]
-concat1D[".\","r",10,2,14,".1D","M"]
+concat1D[".\","r",10,2,16,".1D","M"]
 openspectre[2.5,"r12.1D","B"])"),
-                ElementsAre("** echec ouverture : .\\r10.1D n'existe pas", HasSubstr("r14.1D has 1 points")));
-    EXPECT_THAT(ValuesOf(images.Get("M")), ElementsAre(0, 0, 1, 2, 3, 0));
-    EXPECT_THAT(XOf(images.Get("M")), ElementsAre(0, 0, 2, 2, 4, 4));
+                ElementsAre("** echec ouverture : .\\r10.1D n'existe pas", HasSubstr("r14.1D has 1 points"),
+                            "** .\\r16.1D holds a map of 2 × 3 points, not a curve"));
+    EXPECT_THAT(ValuesOf(images.Get("M")), ElementsAre(0, 0, 1, 2, 3, 0, 0, 0));
+    EXPECT_THAT(XOf(images.Get("M")), ElementsAre(0, 0, 2, 2, 4, 4, 6, 6));
     EXPECT_THAT(ValuesOf(images.Get("B")), ElementsAre(1, 2));
     EXPECT_TRUE(curves.Find("r14.1D"));
 }
@@ -108,13 +111,20 @@ TEST_F(FileCommands, AFailedFileHaltsTheRunAndChangesNothing) {
     }
 }
 
-TEST_F(FileCommands, ACurveListTakesNoMap) {
+TEST_F(FileCommands, AListTakesNoSpectrumOfMoreDimensionsThanItsOwn) {
     SaveBinary(Image(2, 3, [](int i, int j) { return i + j; }), "map.2Du");
+    SaveBinary(Volume(2, 1, 2, [](int i, int, int k) { return i + k; }), "cube.3Du");
     EXPECT_THAT(Run(R"(openspectre[1,"map.2Du","M"]
-openspectre[2,"map.2Du","M"])"),
-                ElementsAre("!! openspectre : map.2Du holds a map of 2 × 3 points, not a curve"));
-    EXPECT_FALSE(curves.Find("M"));
+openspectre[1,"cube.3Du","V"]
+openspectre[2,"cube.3Du","V"]
+openspectre[2,"map.2Du","M"]
+openspectre[3,"cube.3Du","V"])"),
+                ElementsAre("!! openspectre : map.2Du holds a map of 2 × 3 points, not a curve",
+                            "!! openspectre : cube.3Du holds a volume of 2 × 1 × 2 points, not a curve",
+                            "!! openspectre : cube.3Du holds a volume of 2 × 1 × 2 points, not a map"));
+    EXPECT_FALSE(curves.Find("M") || curves.Find("V") || images.Find("V"));
     EXPECT_EQ(images.Get("M").ny(), 3);
+    EXPECT_EQ(volumes.Get("V").nz(), 2);
 }
 
 TEST_F(FileCommands, TheOldFormatIsReadIntoTheSpectrumAsItIs) {

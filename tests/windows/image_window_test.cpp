@@ -1,5 +1,6 @@
 #include <QClipboard>
 
+#include "formats/binary_format.h"
 #include "platform/printing.h"
 #include "support/workbench_test.h"
 #include "windows/curves/graph1d_form.h"
@@ -361,6 +362,15 @@ TEST_F(ImageWindow, WhatIsSavedReadsBack) {
     ClickWithFile("open", "volume.3D");
     EXPECT_EQ(workbench().spectra3D().Get("volume").nz(), 64);
     EXPECT_EQ(maps.Find("volume"), nullptr);
+}
+
+TEST_F(ImageWindow, AFileThatHoldsAVolumeIsRefusedAsAMapWithItsSizes) {
+    SaveBinary(Volume(2, 3, 2, [](int i, int j, int k) { return 1 + i + 2 * j + 6 * k; }), "cube.2Du");
+    const spectre kept = Show("cube", Image(2, 2, [](int i, int j) { return i + j; }));
+    ClickWithFile("open", "cube.2Du");
+    EXPECT_THAT(dialogs.TakeMessages(),
+                ElementsAre(HasSubstr("cube.2Du holds a volume of 2 × 3 × 2 points, not a map")));
+    EXPECT_EQ(maps.Get("cube"), kept);
 }
 
 TEST_F(ImageWindow, AnOldVersionFileReadsBackOnItsPointIndices) {

@@ -219,6 +219,21 @@ TEST_F(Mail, AnAddressBeyondAsciiGoesOnlyToARelayThatOffersSmtpUtf8) {
     EXPECT_THAT(ReadBytes("traffic"), testing::Not(HasSubstr("RCPT TO")));
 }
 
+TEST_F(Mail, ARelayThatRefusesTheMailIsQuotedWhereverItRefusesIt) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"nodata", "The relay refused the mail: 554 5.5.1 No valid recipients"},
+        {"nomail", "The relay refused the mail: 554 5.7.1 Message refused"},
+    };
+    for (const auto& [connection, refusal] : cases) {
+        ReplaceRelay("scripted_relay.py", {connection});
+        Click(window(), "Button6");
+        EXPECT_THAT(AwaitMessages(2), ElementsAre("Connection Required. Connect?", refusal)) << connection;
+        EXPECT_EQ(Status(), "Failure");
+        EXPECT_EQ(Find<QStatusBar>(window(), "StatusBar1").toolTip().toStdString(), refusal);
+        EXPECT_THAT(ReadBytes("traffic"), HasSubstr("1 DATA")) << connection;
+    }
+}
+
 /// Every line that the relay received before TLS, when it never started: none of the mail may be among them.
 TEST_F(Mail, NoPartOfAMailCrossesBeforeTlsOnAnyConnectionOfARelayThatOffersIt) {
     struct Case {

@@ -6,9 +6,11 @@ Its arguments say what each connection offers, one word for each, the last for e
   starttls  the same offer in lower case, which is just as valid
   utf8      SMTPUTF8 and no STARTTLS
   smtputf8  the same offer in lower case
+  nodata    no extension, and a 554 in answer to DATA
+  nomail    no extension, and a 554 in answer to the mail's data
 A word ending in "/" closes its connection after answering the first NOOP, as a restart or a load balancer
-does. The relay prints its port, accepts every mail, and writes every line it receives into the file
-"traffic", after the number of its connection.
+does. The relay prints its port, accepts every mail that no word above refuses, and writes every line it
+receives into the file "traffic", after the number of its connection.
 """
 import asyncio
 import pathlib
@@ -28,7 +30,7 @@ async def converse(reader, writer):
     closes = script.endswith("/")
     offer = script.rstrip("/")
     extensions = {"plain": [], "STARTTLS": ["STARTTLS"], "starttls": ["starttls"], "utf8": ["SMTPUTF8"],
-                  "smtputf8": ["smtputf8"]}[offer]
+                  "smtputf8": ["smtputf8"], "nodata": [], "nomail": []}[offer]
 
     def answer(text):
         writer.write(text.encode() + b"\r\n")
@@ -43,7 +45,7 @@ async def converse(reader, writer):
         if in_data:
             if command == ".":
                 in_data = False
-                answer("250 accepted")
+                answer("554 5.7.1 Message refused" if offer == "nomail" else "250 accepted")
         elif verb == "EHLO":
             lines = ["relay"] + extensions
             for n, text in enumerate(lines):
@@ -56,6 +58,8 @@ async def converse(reader, writer):
                 await writer.drain()
                 writer.close()
                 return
+        elif verb == "DATA" and offer == "nodata":
+            answer("554 5.5.1 No valid recipients")
         elif verb == "DATA":
             in_data = True
             answer("354 go on")

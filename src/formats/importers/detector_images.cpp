@@ -118,9 +118,10 @@ void ImportHadasPsd(spectlist& list, const std::string& path) {
 }
 
 void ImportHadasGlatt(spectlist& list, const std::string& path, const std::string& name) {
-    // A name without an extension is the base name itself.
-    const bool extended =
-        path.size() >= kHadasExtensionLength && path[path.size() - kHadasExtensionLength] == '.';
+    // A name without an extension is the base name itself; a point in a folder's name makes no extension.
+    const bool extended = path.size() >= kHadasExtensionLength &&
+                          path[path.size() - kHadasExtensionLength] == '.' &&
+                          ExtractFolder(path).size() < path.size() - kHadasExtensionLength;
     const std::string base = extended ? path.substr(0, path.size() - kHadasExtensionLength) : path;
     const std::vector<double> xs = ReadHadasAxis(base + ".x");
     const std::vector<double> ys = ReadHadasAxis(base + ".y");

@@ -42,7 +42,7 @@ void Open(const Call& call, void (*load)(spectre&, const std::string&)) {
     if (!Exists(call, call.text(2))) return;
     spectre spectrum(1);
     load(spectrum, call.path(2));
-    if (&list == &call.spectra1D()) RequireCurve(spectrum, call.text(2));
+    RequireDimension(spectrum, call.text(2), call.roundedDimension(1));
     list.Store(call.resultName(3), std::move(spectrum));
 }
 

@@ -22,13 +22,8 @@ using ListReader = void (*)(spectlist& list, const std::string& path);
 /// For a reader that fills the spectrum of that name, if there is one. A file that holds a map is refused.
 template <void (*kLoad)(spectre&, const std::string&)>
 void Into(spectlist& list, const std::string& path) {
-    const auto load = [&](spectre& curve) {
-        spectre read = curve;
-        kLoad(read, path);
-        RequireCurve(read, path);
-        curve = std::move(read);
-    };
-    list.Update(ExtractBaseName(path), load, spectre(1));
+    list.Update(
+        ExtractBaseName(path), [&](spectre& curve) { LoadWithin(curve, path, 1, kLoad); }, spectre(1));
 }
 
 /// For a reader that makes a new spectrum.

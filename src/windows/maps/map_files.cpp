@@ -5,6 +5,7 @@
 #include "formats/ascii_format.h"
 #include "formats/binary_format.h"
 #include "formats/detector_format.h"
+#include "formats/file_sizes.h"
 #include "formats/importers.h"
 #include "formats/nexus_format.h"
 #include "formats/old_format.h"
@@ -106,7 +107,7 @@ const MapWriter kSigned32Writer{kAsLeft, SaveSigned32};
 
 decltype(MapReader::read) Filling(std::function<void(spectre&, const std::string&)> read) {
     return [read = std::move(read)](Workbench& workbench, const std::string& path, const std::string& name) {
-        workbench.spectra2D().Update(name, [&](spectre& map) { read(map, path); });
+        workbench.spectra2D().Update(name, [&](spectre& map) { LoadWithin(map, path, 2, read); });
     };
 }
 
