@@ -502,7 +502,7 @@ TEST_F(BadArguments, EachCallGivesItsDocumentedResultOrSaysWhy) {
               << proper << " proper\n";
     // Fixed figures, so that a refusal or a note that goes away, or a call that the table loses, is seen.
     EXPECT_EQ(badCalls, 1603);
-    EXPECT_EQ(messages, 1106);
+    EXPECT_EQ(messages, 1101);
     EXPECT_EQ(notes, 13);
     EXPECT_EQ(documented + emptyFromEmpty, 42);
     EXPECT_EQ(emptyFromEmpty, 35);
@@ -549,7 +549,7 @@ TEST_F(BadArguments, DataThatLeaveNothingToComputeAreRefusedOrTold) {
               << " refused with a message, " << told << " told with a note, "
               << dataCalls - refused - told - std::ssize(faults) << " proper\n";
     EXPECT_EQ(dataCalls, 954);
-    EXPECT_EQ(refused, 208);
+    EXPECT_EQ(refused, 209);
     EXPECT_EQ(told, 12);
 }
 

@@ -342,7 +342,9 @@ TEST_F(Fitting, AModelPlotRefusesEntriesOutsideItsDomainAndChangesNothing) {
                               "Reflectioninsideacylinder1",
                               "CalculInductionButton"};
     for (const char* command : commands) Click(window, command);
-    ASSERT_THAT(dialogs.TakeMessages(), ElementsAre()) << "the defaults compute";
+    // The two DWBA plots of these defaults hold nothing but 0, which they tell.
+    const auto toldOfTheDefaults = ElementsAre(HasSubstr("\"Ti²Tf²\" is 0"), HasSubstr("\"DWBA4\" is 0"));
+    ASSERT_THAT(dialogs.TakeMessages(), toldOfTheDefaults) << "the defaults compute";
     const auto before = AllSpectra();
     ASSERT_EQ(before.size(), 36U) << "the workbench's own spectra and those of the eight commands";
 
@@ -380,7 +382,7 @@ TEST_F(Fitting, AModelPlotRefusesEntriesOutsideItsDomainAndChangesNothing) {
         {"0=0", "", "Reflectioninsideacylinder1",
          "No ray that the tubes reflect or transmit falls on the map"},
         {"TubesDensityBox", "inf", "Reflectioninsideacylinder1", "These parameters and data give INF"},
-        {"CellStepBox", "nan", "CalculInductionButton", "new cell step is NAN"},
+        {"CellStepBox", "nan", "CalculInductionButton", "CellStepBox is NAN: a finite number is needed"},
         {"CellStepBox", "1e308", "CalculInductionButton", "beyond the range of numbers"},
         {"CellStepBox", "-1e308", "CalculInductionButton", "beyond the range of numbers"},
         {"VolMultiplierBox", "1e308", "CalculInductionButton", "A volume multiplier of 1E308"},
@@ -407,7 +409,7 @@ TEST_F(Fitting, AModelPlotRefusesEntriesOutsideItsDomainAndChangesNothing) {
         }
     }
     for (const char* command : commands) Click(window, command);
-    EXPECT_THAT(dialogs.TakeMessages(), ElementsAre()) << "the defaults compute again";
+    EXPECT_THAT(dialogs.TakeMessages(), toldOfTheDefaults) << "the defaults compute again";
 }
 
 TEST_F(Fitting, AVolumeIsAnnouncedOnceItIsStored) {

@@ -123,7 +123,10 @@ TEST_F(Quorin, TheSimulationPageRefusesWhatLeavesItNothingToComputeAndChangesNot
     const char* buttons[] = {"UpdateQzButton", "SimulButton", "ReconstructButton", "COnvolute2DButton",
                              "Convolute1DButton"};
     for (const char* button : buttons) Click(window, button);
-    ASSERT_THAT(dialogs.TakeMessages(), testing::ElementsAre()) << "the defaults compute";
+    // The Qz bin that no angle and wavelength reach is NaN, and the page says so.
+    const auto toldOfTheDefaults =
+        testing::ElementsAre(R"(1 of the 110 values of "Reconstructed" are NaN or infinite)");
+    ASSERT_THAT(dialogs.TakeMessages(), toldOfTheDefaults) << "the defaults compute";
     const auto before = AllSpectra();
     const auto qzRange = [&] {
         return Find<QLineEdit>(window, "QzMinBox").text() + ' ' + Find<QLineEdit>(window, "QzMaxBox").text();
@@ -141,7 +144,8 @@ TEST_F(Quorin, TheSimulationPageRefusesWhatLeavesItNothingToComputeAndChangesNot
         {"LambdaStepBox", "inf", "ReconstructButton", "A step of INF does not lead from 0.2 to 3"},
         {"QzStepBox", "inf", "ReconstructButton", "A step of INF does not lead from 0.0292"},
         {"LambdaMinBox", "0", "UpdateQzButton",
-         "and lambda from 0 to 3 give Qz from 0.0292430347531655 to INF: both ends must be finite, and lambda must lie above 0"},
+         "and lambda from 0 to 3 give Qz from 0.0292430347531655 to INF: both ends must be finite, and "
+         "lambda must lie above 0"},
         {"LambdaMaxBox", "nan", "UpdateQzButton", "lambda must lie above 0"},
         {"ReflectivitySpectrum", "empty", "SimulButton", "\"empty\" has no points"},
         {"WhiteBeamSpectrum", "empty", "SimulButton", "\"empty\" has no points"},
@@ -170,7 +174,7 @@ TEST_F(Quorin, TheSimulationPageRefusesWhatLeavesItNothingToComputeAndChangesNot
     }
     EXPECT_EQ(cases.size(), 34U);
     for (const char* button : buttons) Click(window, button);
-    EXPECT_THAT(dialogs.TakeMessages(), testing::ElementsAre()) << "the defaults compute again";
+    EXPECT_THAT(dialogs.TakeMessages(), toldOfTheDefaults) << "the defaults compute again";
 }
 
 TEST_F(Quorin, TheSlitWindowRedrawsTheGraphs) {

@@ -166,7 +166,7 @@ TEST_F(WindowSweep, EveryEntryGivesAMessageOrAProperResult) {
     const std::map<std::string, std::map<std::string, int>> expected = {
         {"contour", {{"proper", 28}, {"refused", 32}}},
         {"image", {{"proper", 14}, {"refused", 26}}},
-        {"magnetisation", {{"proper", 17}, {"refused", 11}, {"told", 2}}},
+        {"magnetisation", {{"proper", 17}, {"refused", 12}, {"told", 1}}},
         {"quorin", {{"proper", 6}, {"refused", 18}, {"told", 6}}},
         {"resolution", {{"proper", 19}, {"refused", 41}}},
         {"scalar", {{"documented", 4}, {"proper", 32}, {"refused", 12}, {"told", 2}}},
