@@ -1,5 +1,7 @@
+#include <cmath>
 #include <fstream>
 #include <map>
+#include <numeric>
 #include <regex>
 #include <sstream>
 
@@ -480,6 +482,13 @@ TEST(FormulaFit, APlotRefusesWhatLeavesItNoFiniteValueOrNoPoint) {
             << model.formula;
         EXPECT_THAT(list.Names(), ElementsAre("data", "none")) << model.formula;
     }
+    // A formula that is finite only on the last of many blocks is plotted.
+    std::vector<double> x(1000);
+    std::iota(x.begin(), x.end(), 0.0);
+    list.Store("long", Curve(std::vector<double>(x.size(), 1), x));
+    PlotFormula({"sqrt(X-998)"}, list.Get("long"), Dimension::k1D, {list, {"FitFunc", "DiffFunc"}});
+    EXPECT_EQ(list.Get("FitFunc")(999).value, 1);
+    EXPECT_TRUE(std::isnan(list.Get("FitFunc")(0).value));
 }
 
 TEST(FormulaFit, SumsALargeImageInManyBlocks) {

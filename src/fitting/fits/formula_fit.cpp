@@ -134,22 +134,49 @@ private:
 
 namespace {
 
-/// What a fit refuses, a plot refuses too: start values that are not finite, and a formula that gives no
-/// finite value at any point that counts, whose results would hold NaN and infinities alone.
+/// What a fit refuses, a plot refuses too: start values that are not finite, data with no point that counts,
+/// and a formula that gives no finite value at any point that counts, whose results would hold NaN and
+/// infinities alone. The search ends at the first block that holds a finite value, so that a sound formula
+/// costs one block here, not a second pass over the data.
 void RequirePlottable(const FormulaModel& model, const TParser& parser, const Spread& spread,
-                      const MeasuredPoints& measured, const std::string& name) {
+                      const spectre& data, Dimension dimension) {
     for (std::size_t n = 0; n < model.fitParams.size(); ++n) {
         if (!std::isfinite(model.fitParams[n]))
             throw OperationError(
                 Concat("Start value ", n + 1, " is ", model.fitParams[n], ": a finite number is needed"));
     }
+    if (dimension == Dimension::k3D) ThrowNotImplemented();
+    const bool isImage = dimension == Dimension::k2D;
+    const int ny = isImage ? data.ny() : 1;
     Model formula(parser, model.fitParams, spread);
-    std::vector<double> mean(measured.size());
-    formula.Evaluate(std::span(measured.x), std::span(measured.y), mean);
-    if (std::ranges::none_of(mean, [](double value) { return std::isfinite(value); })) {
-        throw OperationError(Concat(
-            "With these start values, the formula gives NaN or an infinity at every point of \"", name, '"'));
+    std::array<double, kBlock> x, y, mean;
+    std::size_t counted = 0;
+    bool anyCounts = false;
+    const auto finiteInBlock = [&] {
+        formula.Evaluate({x.data(), counted}, {y.data(), counted}, {mean.data(), counted});
+        const bool finite = std::ranges::any_of(std::span(mean.data(), counted),
+                                                [](double value) { return std::isfinite(value); });
+        counted = 0;
+        return finite;
+    };
+    for (int i = 0; i < data.nx(); ++i) {
+        for (int j = 0; j < ny; ++j) {
+            const spectrepoint& point = data(i, j);
+            if (!Counts(point)) continue;
+            anyCounts = true;
+            x[counted] = point.x;
+            y[counted++] = isImage ? point.y : 0;
+            if (counted == kBlock && finiteInBlock()) return;
+        }
     }
+    if (!anyCounts) {
+        throw OperationError(
+            "There is nothing to fit: the spectrum has no point whose monitor is other than 0");
+    }
+    if (counted > 0 && finiteInBlock()) return;
+    throw OperationError(
+        Concat("With these start values, the formula gives NaN or an infinity at every point of \"",
+               data.name, '"'));
 }
 
 }  // namespace
@@ -160,7 +187,7 @@ double PlotFormula(const FormulaModel& model, const spectre& data, Dimension dim
     TParser parser;
     Compile(parser, model.formula);
     const Spread spread = BuildFormulaDistributions(model, model.fitParams);
-    RequirePlottable(model, parser, spread, MeasuredPoints(data, dimension), data.name);
+    RequirePlottable(model, parser, spread, data, dimension);
     Results results(output, grid);
 
     // A curve's point i is the data's (i, 0, 0), an image's (i, j) the data's (i, j, 0).
