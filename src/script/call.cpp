@@ -145,17 +145,8 @@ SourceCounts Call::Sources(std::string_view kinds) const {
         const char kind = kinds[k - 1];
         if (kind == 'a') sources.AddNumber(number(k));
         if (kind == 'f') sources.fromOutside = true;
-        if (kind == 'c') {
-            const spectre* curve = spectra1D().Find(text(k));
-            if (const spectre* spectrum = curve ? curve : spectra2D().Find(text(k)))
-                sources.Add(ValueCounts::Of(*spectrum));
-            continue;
-        }
-        const bool chosen = kind == 's' && k > 1 && kinds[k - 2] == 'd';
-        const double dimension = chosen ? number(k - 1) : kind - '0';
-        if ((kind < '1' || kind > '3') && !chosen) continue;
-        if (dimension != 1 && dimension != 2 && dimension != 3) continue;
-        if (const spectre* spectrum = list(dimension).Find(text(k))) sources.Add(ValueCounts::Of(*spectrum));
+        if (!argument::IsSpectrum(kind)) continue;
+        if (const spectre* spectrum = DataOf(kinds, k)) sources.Add(ValueCounts::Of(*spectrum));
     }
     return sources;
 }
