@@ -7,6 +7,7 @@
 #include "base/paths.h"
 #include "base/rounding.h"
 #include "script/commands/command_table.h"
+#include "spectra/grid_ranges.h"
 
 namespace korvane {
 namespace {
@@ -90,23 +91,62 @@ void Call::CheckNumbers(std::string_view kinds) const {
     }
 }
 
+const spectre* Call::DataOf(std::string_view kinds, int k) const {
+    const char kind = kinds[k - 1];
+    if (kind == 'c') {
+        const spectre* curve = spectra1D().Find(text(k));
+        return curve ? curve : spectra2D().Find(text(k));
+    }
+    const double dimension = kind == 's' ? number(k - 1) : kind - '0';
+    if (dimension != 1 && dimension != 2 && dimension != 3) return nullptr;
+    return list(dimension).Find(text(k));
+}
+
+std::string Call::Coordinate(int k, char axisName) const {
+    const std::string value = Concat(axisName, " = ", number(k));
+    if (text(k).empty() || text(k) == NumberText(number(k))) return Concat("Argument ", k, " (", value, ')');
+    return Concat("Argument ", k, " (\"", text(k), "\", ", value, ')');
+}
+
+void Call::CheckCoordinates(const Command& command) const {
+    if (!command.offDataMeant.empty()) return;
+    const std::string_view kinds = command.arguments;
+    for (std::size_t at = 0; at < kinds.size(); ++at) {
+        const char kind = kinds[at];
+        if (!argument::IsCoordinate(kind) || kind == ']' || kind == '}') continue;
+        const spectre* data = DataOf(kinds, static_cast<int>(*argument::DataBefore(kinds, at)) + 1);
+        if (!data || data->empty()) continue;
+        const int along = std::string_view("xi[").find(kind) != std::string_view::npos ? 0 : 1;
+        const Axis axis = Axis::Along(*data, along);
+        const char axisName = kAxisNames[along];
+        const int k = static_cast<int>(at) + 1;
+        const std::string quoted = Concat('"', data->name, '"');
+        if (kind == 'i' || kind == 'j') {
+            if (number(k) >= 0 && number(k) <= axis.size() - 1) continue;
+            throw OperationError(Concat(Coordinate(k, kind), " lies off ", quoted, ", whose indices along ",
+                                        axisName, " run from 0 to ", axis.size() - 1));
+        }
+        const std::string extent =
+            Concat(", which covers ", axisName, " from ", axis.span().min, " to ", axis.span().max);
+        if (kind == 'x' || kind == 'y') {
+            if (axis.Covers(number(k))) continue;
+            throw OperationError(Concat(Coordinate(k, axisName), " lies off ", quoted, extent));
+        }
+        const int close = static_cast<int>(kinds.find(argument::ClosingBound(kind), at)) + 1;
+        if (RangeOnAxis(axis, number(k), number(close))) continue;
+        throw OperationError(Concat("Arguments ", k, " and ", close, " (", axisName, " from ", number(k),
+                                    " to ", number(close), ") hold no point of ", quoted, extent));
+    }
+}
+
 SourceCounts Call::Sources(std::string_view kinds) const {
     SourceCounts sources;
     for (int k = 1; k <= std::ssize(kinds); ++k) {
         const char kind = kinds[k - 1];
         if (kind == 'a') sources.AddNumber(number(k));
         if (kind == 'f') sources.fromOutside = true;
-        if (kind == 'c') {
-            const spectre* curve = spectra1D().Find(text(k));
-            if (const spectre* spectrum = curve ? curve : spectra2D().Find(text(k)))
-                sources.Add(ValueCounts::Of(*spectrum));
-            continue;
-        }
-        const bool chosen = kind == 's' && k > 1 && kinds[k - 2] == 'd';
-        const double dimension = chosen ? number(k - 1) : kind - '0';
-        if ((kind < '1' || kind > '3') && !chosen) continue;
-        if (dimension != 1 && dimension != 2 && dimension != 3) continue;
-        if (const spectre* spectrum = list(dimension).Find(text(k))) sources.Add(ValueCounts::Of(*spectrum));
+        if (!argument::IsSpectrum(kind)) continue;
+        if (const spectre* spectrum = DataOf(kinds, k)) sources.Add(ValueCounts::Of(*spectrum));
     }
     return sources;
 }

@@ -38,6 +38,11 @@ public:
     /// it, as the command table declares them.
     void CheckNumbers(std::string_view kinds) const;
 
+    /// Throws OperationError that names the argument, its value and the extent of the data unless each
+    /// coordinate and index lies on the spectrum before it, and each range holds a point of it, as the
+    /// command table declares them. A spectrum that is absent or has no points is left to the command.
+    void CheckCoordinates(const Command& command) const;
+
     /// What the spectra, numbers and files that the kinds take as sources hold, before the command runs.
     SourceCounts Sources(std::string_view kinds) const;
     /// Starts noting which spectra are stored, so that NoteResults judges this command's alone.
@@ -86,6 +91,10 @@ private:
     /// "Argument k", with its text when that is not the number that it counts as.
     std::string Named(int k) const;
     int DimensionOf(int k, double dimension) const;
+    /// The spectrum that argument k names, as its kind takes it, or null.
+    const spectre* DataOf(std::string_view kinds, int k) const;
+    /// "Argument k (x = 3)", with its text when that is not the number that it counts as.
+    std::string Coordinate(int k, char axisName) const;
 
     Interpreter& interpreter_;
     Statement statement_;

@@ -238,6 +238,7 @@ void Interpreter::CallCommand(const Statement& statement) {
     Call call(*this, statement, statement.text.substr(name.size()));
     try {
         call.CheckNumbers(command->arguments);
+        call.CheckCoordinates(*command);
         const SourceCounts sources = call.Sources(command->arguments);
         call.ForgetStored();
         command->handler(call);

@@ -256,11 +256,6 @@ const DataKind kDataKinds[] = {
 const std::set<std::string, std::less<>> kFixtureData = {
     "e", "z", "cz", "cneg", "cnan", "cflat", "c1p", "dead", "neg", "nan", "flat", "one", "vz", "vnan"};
 
-/// A note that the command goes on without something that it can do without, such as a mask.
-bool IsWarning(const std::string& line) {
-    return line.starts_with("!! ATTENTION");
-}
-
 class BadArguments : public SequenceTest {
 protected:
     static constexpr const char* kInputs = "in";
@@ -373,9 +368,8 @@ protected:
         interpreter.Stop();
         boxes.clear();
         outcome.lines = user.lines;
-        outcome.refused |= std::ranges::any_of(outcome.lines, [](const std::string& line) {
-            return line.starts_with("!! ") && !IsWarning(line);
-        });
+        outcome.refused |= std::ranges::any_of(
+            outcome.lines, [](const std::string& line) { return line.starts_with("!! "); });
         outcome.state = Snapshot();
         ++calls;
         if (outcome.refused) ++messages;
@@ -465,6 +459,7 @@ protected:
 TEST_F(BadArguments, EachCallGivesItsDocumentedResultOrSaysWhy) {
     int badCalls = 0;
     int documented = 0;
+    int offData = 0;
     std::vector<std::string> faults;
     for (const Command& command : scriptCommands()) {
         if (command.arguments.empty()) continue;
@@ -483,8 +478,17 @@ TEST_F(BadArguments, EachCallGivesItsDocumentedResultOrSaysWhy) {
         const State before = Snapshot();
         for (const Variant& variant : BadVariants(command.arguments, valid)) {
             ++badCalls;
-            const std::string fault = Fault(RunCall(CallOf(command.name, variant.arguments)), good, before,
-                                            variant.label.starts_with("0 points"));
+            const Outcome outcome = RunCall(CallOf(command.name, variant.arguments));
+            // The call itself refuses a coordinate off its data, naming the argument, unless the row says
+            // why.
+            if (variant.label.find(" off the data") != std::string::npos && command.offDataMeant.empty()) {
+                ++offData;
+                if (outcome.lines.empty() ||
+                    !outcome.lines[0].starts_with(Concat("!! ", command.name, " : Argument")))
+                    faults.push_back(Concat(CallOf(command.name, variant.arguments), " (", variant.label,
+                                            "): the call does not name the argument off the data"));
+            }
+            const std::string fault = Fault(outcome, good, before, variant.label.starts_with("0 points"));
             if (fault.empty()) continue;
             if (kDocumented.contains(Concat(command.name, ' ', variant.label))) {
                 ++documented;
@@ -502,10 +506,14 @@ TEST_F(BadArguments, EachCallGivesItsDocumentedResultOrSaysWhy) {
               << proper << " proper\n";
     // Fixed figures, so that a refusal or a note that goes away, or a call that the table loses, is seen.
     EXPECT_EQ(badCalls, 1603);
-    EXPECT_EQ(messages, 1101);
+    EXPECT_EQ(messages, 1103);
     EXPECT_EQ(notes, 13);
     EXPECT_EQ(documented + emptyFromEmpty, 42);
     EXPECT_EQ(emptyFromEmpty, 35);
+    // Off the data one way and the other, along one axis for ProjH, ProjV, their long names,
+    // IntegraleSpectre1D, extract1D, resize1D, lineX and lineY, and along each of two for IntegraleSpectre2D,
+    // extract2D and MasqueSecteur.
+    EXPECT_EQ(offData, 9 * 2 + 3 * 2 * 2);
 }
 
 // Each command is given, in place of each of its spectra, each kind of data that leaves it nothing to
@@ -550,7 +558,7 @@ TEST_F(BadArguments, DataThatLeaveNothingToComputeAreRefusedOrTold) {
               << dataCalls - refused - told - std::ssize(faults) << " proper\n";
     EXPECT_EQ(dataCalls, 954);
     EXPECT_EQ(refused, 209);
-    EXPECT_EQ(told, 12);
+    EXPECT_EQ(told, 22);
 }
 
 /// What the two calls do, but for the wording of their notes.
@@ -630,8 +638,23 @@ TEST_F(BadArguments, MessagesNameTheArgumentAndTheCause) {
         {R"(SANSsum["c","r","m",3,3,10,6,5,3000])",
          R"(!! echec Somme DNPA : c non trouvé ("c" is a 1D spectrum))"},
         {R"(Resample2D["i",0.3,sqrt(-1),"r"])", "!! Resample2D : Argument 3 is NAN"},
+        // A coordinate, an index or a range off the spectrum that it refers to, whichever way a range runs.
         {R"(IntegraleSpectre1D["c",100,200,"v"])",
-         R"(No point of "c" lies between x = 100 and 200: it runs from 1 to 10)"},
+         R"(!! IntegraleSpectre1D : Arguments 2 and 3 (x from 100 to 200) hold no point of "c", which covers x from 1 to 10)"},
+        {R"(IntegraleSpectre2D["i",0,-3,15,-1,"v"])",
+         R"(!! IntegraleSpectre2D : Arguments 3 and 5 (y from -3 to -1) hold no point of "i", which covers y from 0 to 15)"},
+        {R"(ProjH["i",20,16,"r"])",
+         R"(!! ProjH : Arguments 2 and 3 (y from 20 to 16) hold no point of "i", which covers y from 0 to 15)"},
+        {R"(extract1D["c",1.2,1.8,"r"])",
+         R"(!! extract1D : Arguments 2 and 3 (x from 1.2 to 1.8) hold no point of "c", which covers x from 1 to 10)"},
+        {R"(lineX["i",15.5,7,"r"])",
+         R"(!! lineX : Argument 2 (x = 15.5) lies off "i", which covers x from 0 to 15)"},
+        {R"(lineY["i",-1,7,"r"])",
+         R"(!! lineY : Argument 2 (y = -1) lies off "i", which covers y from 0 to 15)"},
+        {R"(MasqueSecteur["i",3,16,90,60,"r"])",
+         R"(!! MasqueSecteur : Argument 3 (j = 16) lies off "i", whose indices along y run from 0 to 15)"},
+        {R"(MasqueSecteur["i",-0.5,3,90,60,"r"])",
+         R"(!! MasqueSecteur : Argument 2 (i = -0.5) lies off "i", whose indices along x run from 0 to 15)"},
         {R"(CircularSum["i","r",100,8,1])", R"(!! CircularSum : The centre (100, 8) lies off "i")"},
         {R"(SANSsum["i","r","m",100,8,10,6,5,3000])", R"(The beam's pixel (X0, Y0) = (100, 8) lies off "i")"},
         {R"(setX1D["c",0,1E308,"q"])", "The x axis would hold INF at point 2"},
@@ -643,8 +666,8 @@ TEST_F(BadArguments, MessagesNameTheArgumentAndTheCause) {
         {R"(line["i",2,1,2,5,7,"r"])",
          "!! line : The line from (2, 1) to (2, 5) runs along y: lineX draws it"},
         {R"(lineX["i",2.5,7,"r"])", R"(!! lineX : The line x = 2.5 marks no point of "i")"},
-        {R"(MasqueSecteur["i",100,8,90,60,"r"])",
-         R"(!! MasqueSecteur : The sector from (100, 8) toward 90 degrees holds no point of "i")"},
+        {R"(MasqueSecteur["i",0,8,270,60,"r"])",
+         R"(!! MasqueSecteur : The sector from (0, 8) toward 270 degrees holds no point of "i")"},
         {R"(Cut["i",100,100,200,200,1,"r"])", R"(!! Cut : The cut from (100, 100) to (200, 200) misses "i")"},
         {R"(Cut["i",-30,8,50,8,40,"r"])",
          R"(!! Cut : The cut from (-30, 8) to (50, 8) crosses "i", but none of its points 26.6666666666667 apart lies on it)"},
@@ -654,8 +677,7 @@ TEST_F(BadArguments, MessagesNameTheArgumentAndTheCause) {
         {R"(openspectre[1,"","r"])", "!! echec ouverture : no file is named"},
         {R"(readspectre2D[".","r"])", "!! echec ouverture : . is not a file"},
         {R"(openNeXuS[2,".","r"])", "!! echec ouverture : . is not a file"},
-        {R"(resize1D["c",100,200,"r"])",
-         R"(No point of "c" lies between x = 100 and 200: it runs from 1 to 10)"},
+        {R"(resize1D["c",100,200,"r"])", R"(Arguments 2 and 3 (x from 100 to 200) hold no point of "c")"},
         {R"(Convolve["i","e"])", R"(!! Convolve : "e" has no points)"},
         {R"(RemapTiTftoQxQz["i",0.5,1000,1,1010,1000,1,1010,"r"])",
          R"(No point of the new grid comes from "i")"},
@@ -668,9 +690,15 @@ TEST_F(BadArguments, MessagesNameTheArgumentAndTheCause) {
     for (const auto& [call, message] : cases) {
         EXPECT_THAT(RunCall(call).lines, testing::ElementsAre(testing::HasSubstr(message))) << call;
     }
-    // The sum goes on without its mask.
+    // The sum goes on without its mask, and tells so after the change.
     EXPECT_THAT(RunCall(R"(SANSsum["i","r","c",3,3,10,6,5,3000])").lines,
-                testing::Contains(R"(!! ATTENTION : masque c non trouvé ("c" is a 1D spectrum))"));
+                testing::ElementsAre("Somme DNPA :i dans r",
+                                     R"(** ATTENTION : masque c non trouvé ("c" is a 1D spectrum))"));
+    // Coordinates on the data's ends, and ranges that reach beyond them, are taken.
+    for (const char* call :
+         {R"(lineX["i",15,7,"r"])", R"(MasqueSecteur["i",15,0,180,60,"r"])", R"(ProjV["i",15,100,"r"])",
+          R"(extract1D["c",-5,1,"r"])", R"(Cut["i",-30,8,50,8,1,"r"])", R"(line["i",-1,-1,20,20,7,"r"])"})
+        EXPECT_FALSE(RunCall(call).refused) << call;
 }
 
 // A bound typed as 0.7 takes the point at 0.7000000000000001, in either order.

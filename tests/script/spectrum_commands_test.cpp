@@ -299,7 +299,7 @@ SANSsum[Map,"R","mask",1,1,2,6,1,10])"),
                 ElementsAre("30", "barycentre Map : X0=1.63492063492063 Y0=0.523809523809524",
                             "!! echec normalisation :Map moniteur nul",
                             "!! echec normalisation :D non trouvé", "!! echec Somme DNPA : D non trouvé",
-                            "Somme DNPA :Map dans R", "!! ATTENTION : masque mask non trouvé "));
+                            "Somme DNPA :Map dans R", "** ATTENTION : masque mask non trouvé "));
     EXPECT_EQ(Variable("total"), 6);
 }
 
@@ -368,9 +368,10 @@ TEST_F(Commands, RegriddingKeepsTheEdgesAndFollowsFallingAxes) {
 
     curves.Store("A", Curve({1, 2, 4}));
     images.Store("row", Image(3, 1, TensAndUnits));
-    EXPECT_THAT(Run("extract1D[A,5,6,\"E\"]\nResample2D[row,1,1,\"R\"]"),
-                ElementsAre(StartsWith("!! extract1D : No point of \"A\" lies between x = 5 and 6"),
-                            StartsWith("!! Resample2D : \"row\" cannot be interpolated")));
+    EXPECT_THAT(
+        Run("extract1D[A,5,6,\"E\"]\nResample2D[row,1,1,\"R\"]"),
+        ElementsAre(StartsWith("!! extract1D : Arguments 2 and 3 (x from 5 to 6) hold no point of \"A\""),
+                    StartsWith("!! Resample2D : \"row\" cannot be interpolated")));
     EXPECT_FALSE(curves.Find("E"));
 }
 

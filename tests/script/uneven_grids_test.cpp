@@ -119,9 +119,9 @@ TEST_F(UnevenGrids, ARefusalOnAnAxisOutOfOrderGivesItsLowestAndHighestPoints) {
     images.Store("M", MapOn({3, 0, 5, 1.5, 1, 3.2}, {2, 0, 4, 2.5}));
     volumes.Store("V", VolumeOn({0.3, 0, 3.1, 0.1, 1.5, 0.7}));
     const std::pair<const char*, const char*> cases[] = {
-        {"ProjV[M,6,7,\"R\"]", "it runs from 0 to 5"},
-        {"extract2D[M,0,5,5,6,\"R\"]", "which runs from 0 to 4"},
-        {"lineX[M,7,1,\"R\"]", "whose x runs from 0 to 5"},
+        {"ProjV[M,6,7,\"R\"]", "which covers x from 0 to 5"},
+        {"extract2D[M,0,5,5,6,\"R\"]", "which covers y from 0 to 4"},
+        {"lineX[M,7,1,\"R\"]", "which covers x from 0 to 5"},
     };
     for (const auto& [call, run] : cases) EXPECT_THAT(Run(call), ElementsAre(HasSubstr(run))) << call;
     EXPECT_THAT(

@@ -21,6 +21,9 @@ constexpr std::string_view kProductWithZero = "a product with 0 is 0";
 constexpr std::string_view kPositivePart = "the positive part of a negative value is 0";
 constexpr std::string_view kNoSpots = "the maps of spots hold 0 where there are none";
 
+constexpr std::string_view kSegment = "a segment may cross the map from outside it";
+constexpr std::string_view kCentre = "the operation names the whole centre and the map's extent";
+
 constexpr Command kTable[] = {
     {"setString", "@ttttttttt", setString},
     {"setTab", "@kaaaaaaaa", setTab},
@@ -81,14 +84,14 @@ constexpr Command kTable[] = {
     {"ProjV", "2[]r", ProjectionVSpectre2D},
     {"IntegraleSpectre1D", "1[]=", IntegraleSpectre1D},
     {"IntegraleSpectre2D", "2[{]}=", IntegraleSpectre2D},
-    {"SommeCirculaireSpectre2D", "2rxyp", SommeCirculaireSpectre2D},
-    {"SommeCirculaire", "2rxyp", SommeCirculaireSpectre2D},
-    {"CircularSum", "2rxyp", SommeCirculaireSpectre2D},
-    {"SommeDNPA", "2rtijnnnn", SommeDNPA},
-    {"SANSsum", "2rtijnnnn", SommeDNPA},
+    {"SommeCirculaireSpectre2D", "2rxyp", SommeCirculaireSpectre2D, {}, kCentre},
+    {"SommeCirculaire", "2rxyp", SommeCirculaireSpectre2D, {}, kCentre},
+    {"CircularSum", "2rxyp", SommeCirculaireSpectre2D, {}, kCentre},
+    {"SommeDNPA", "2rtijnnnn", SommeDNPA, {}, kCentre},
+    {"SANSsum", "2rtijnnnn", SommeDNPA, {}, kCentre},
     {"MasqueSecteur", "2ijnnr", MasqueSecteur},
     {"Barycentre2D", "2", Barycentre2D},
-    {"Cut", "2xyxypr", Cut},
+    {"Cut", "2xyxypr", Cut, {}, kSegment},
     {"concat1D", "ttknktr", concat1D},
     {"concat2D", "22r", concat2D},
     {"extract2D", "2[]{}r", extract2D},
@@ -123,7 +126,7 @@ constexpr Command kTable[] = {
     {"RemapVRPXtoPiPf", "2nr", Relabel<VrpxAsPiPf>},
     {"lineX", "2xnr", lineX},
     {"lineY", "2ynr", lineY},
-    {"line", "2xyxynr", line},
+    {"line", "2xyxynr", line, {}, kSegment},
     {"FFT", "1kk", FFT},
     {"FFT2", "2kkkk", FFT2},
     {"Convolve", "22", Convolve},
@@ -179,12 +182,17 @@ constexpr bool SameName(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, {}, LowerCase, LowerCase);
 }
 
-/// Each kind is one of the legend's, a spectrum of a chosen list follows its dimension, and no argument lies
-/// beyond those that a call can have.
+/// Each kind is one of the legend's, a spectrum of a chosen list follows its dimension, a coordinate follows
+/// the spectrum that it lies on, each range closes after it opens, and no argument lies beyond those that a
+/// call can have.
 constexpr bool KnownKinds(std::string_view kinds) {
     for (std::size_t at = 0; at < kinds.size(); ++at) {
-        if (argument::kKinds.find(kinds[at]) == std::string_view::npos) return false;
-        if (kinds[at] == 's' && (at == 0 || kinds[at - 1] != 'd')) return false;
+        const char kind = kinds[at];
+        if (argument::kKinds.find(kind) == std::string_view::npos) return false;
+        if (kind == 's' && (at == 0 || kinds[at - 1] != 'd')) return false;
+        if (argument::IsCoordinate(kind) && !argument::DataBefore(kinds, at)) return false;
+        if (const char close = argument::ClosingBound(kind); close && kinds.find(close, at) == kinds.npos)
+            return false;
     }
     return kinds.size() <= kMaxArguments;
 }

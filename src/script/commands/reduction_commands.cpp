@@ -75,8 +75,8 @@ void SommeDNPA(Call& call) {
     call.Store1D(2, RegroupInQ(*source, call.spectra2D(), mask, settings));
     call.Log("Somme DNPA :" + call.text(1) + " dans " + call.text(2));
     if (!call.spectra2D().Find(mask))
-        call.Log("!! ATTENTION : masque " + mask + " non trouvé" +
-                 std::max(call.OfOtherDimension(3, 2), " "s));
+        call.Log(Concat(kNoteMark, "ATTENTION : masque ", mask, " non trouvé",
+                        std::max(call.OfOtherDimension(3, 2), " "s)));
 }
 
 void MasqueSecteur(Call& call) {
