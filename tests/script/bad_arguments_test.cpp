@@ -506,14 +506,14 @@ TEST_F(BadArguments, EachCallGivesItsDocumentedResultOrSaysWhy) {
               << proper << " proper\n";
     // Fixed figures, so that a refusal or a note that goes away, or a call that the table loses, is seen.
     EXPECT_EQ(badCalls, 1603);
-    EXPECT_EQ(messages, 1103);
+    EXPECT_EQ(messages, 1101);
     EXPECT_EQ(notes, 13);
     EXPECT_EQ(documented + emptyFromEmpty, 42);
     EXPECT_EQ(emptyFromEmpty, 35);
     // Off the data one way and the other, along one axis for ProjH, ProjV, their long names,
-    // IntegraleSpectre1D, extract1D, resize1D, lineX and lineY, and along each of two for IntegraleSpectre2D,
-    // extract2D and MasqueSecteur.
-    EXPECT_EQ(offData, 9 * 2 + 3 * 2 * 2);
+    // IntegraleSpectre1D, extract1D, resize1D, lineX and lineY, and along each of two for IntegraleSpectre2D
+    // and extract2D.
+    EXPECT_EQ(offData, 9 * 2 + 2 * 2 * 2);
 }
 
 // Each command is given, in place of each of its spectra, each kind of data that leaves it nothing to
@@ -651,10 +651,6 @@ TEST_F(BadArguments, MessagesNameTheArgumentAndTheCause) {
          R"(!! lineX : Argument 2 (x = 15.5) lies off "i", which covers x from 0 to 15)"},
         {R"(lineY["i",-1,7,"r"])",
          R"(!! lineY : Argument 2 (y = -1) lies off "i", which covers y from 0 to 15)"},
-        {R"(MasqueSecteur["i",3,16,90,60,"r"])",
-         R"(!! MasqueSecteur : Argument 3 (j = 16) lies off "i", whose indices along y run from 0 to 15)"},
-        {R"(MasqueSecteur["i",-0.5,3,90,60,"r"])",
-         R"(!! MasqueSecteur : Argument 2 (i = -0.5) lies off "i", whose indices along x run from 0 to 15)"},
         {R"(CircularSum["i","r",100,8,1])", R"(!! CircularSum : The centre (100, 8) lies off "i")"},
         {R"(SANSsum["i","r","m",100,8,10,6,5,3000])", R"(The beam's pixel (X0, Y0) = (100, 8) lies off "i")"},
         {R"(setX1D["c",0,1E308,"q"])", "The x axis would hold INF at point 2"},
@@ -697,6 +693,7 @@ TEST_F(BadArguments, MessagesNameTheArgumentAndTheCause) {
     // Coordinates on the data's ends, and ranges that reach beyond them, are taken.
     for (const char* call :
          {R"(lineX["i",15,7,"r"])", R"(MasqueSecteur["i",15,0,180,60,"r"])", R"(ProjV["i",15,100,"r"])",
+          R"(MasqueSecteur["i",3,16,90,60,"r"])", R"(MasqueSecteur["i",-0.5,3,90,60,"r"])",
           R"(extract1D["c",-5,1,"r"])", R"(Cut["i",-30,8,50,8,1,"r"])", R"(line["i",-1,-1,20,20,7,"r"])"})
         EXPECT_FALSE(RunCall(call).refused) << call;
 }

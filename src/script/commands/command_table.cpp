@@ -23,6 +23,7 @@ constexpr std::string_view kNoSpots = "the maps of spots hold 0 where there are 
 
 constexpr std::string_view kSegment = "a segment may cross the map from outside it";
 constexpr std::string_view kCentre = "the operation names the whole centre and the map's extent";
+constexpr std::string_view kApex = "a sector may reach into the map from an apex beyond its edge";
 
 constexpr Command kTable[] = {
     {"setString", "@ttttttttt", setString},
@@ -89,7 +90,7 @@ constexpr Command kTable[] = {
     {"CircularSum", "2rxyp", SommeCirculaireSpectre2D, {}, kCentre},
     {"SommeDNPA", "2rtijnnnn", SommeDNPA, {}, kCentre},
     {"SANSsum", "2rtijnnnn", SommeDNPA, {}, kCentre},
-    {"MasqueSecteur", "2ijnnr", MasqueSecteur},
+    {"MasqueSecteur", "2ijnnr", MasqueSecteur, {}, kApex},
     {"Barycentre2D", "2", Barycentre2D},
     {"Cut", "2xyxypr", Cut, {}, kSegment},
     {"concat1D", "ttknktr", concat1D},
