@@ -110,7 +110,8 @@ void FormulaPage::FitBoutonClick() {
     activity_.Fit([this] {
         const Request request = ReadFitPage();
         const auto& [list, names] = request.output;
-        FormulaFit fit(request.model, list.Get(request.dataName), request.dimension);
+        const spectre& data = list.Get(request.dataName);
+        FormulaFit fit(request.model, data, request.dimension);
         list.RequireRoomFor({names[0], names[1]});
         const QString method = minimiser_.methodLabel();
 
@@ -121,7 +122,10 @@ void FormulaPage::FitBoutonClick() {
         fitted_ = found.x;
         StopReasonBox->setText(StopText(found.reason, Wording::kFull));
         ShowFittedValues(method);
-        ShowResults(std::move(fit).ComputeFitSpectra(fitted_, request.output));
+        // A difference of 0 is a model that meets its data.
+        RunChecked(
+            workbench_.workspace(), {&data},
+            [&] { ShowResults(std::move(fit).ComputeFitSpectra(fitted_, request.output)); }, false, names[1]);
         workbench_.workspace().user.AddLine(LogbookLine(fitted_, kAllDigits, StopReasonBox->text()));
     });
 }
@@ -130,8 +134,10 @@ void FormulaPage::PlotButtonClick() {
     const Request request = ReadFitPage();
     const spectre& data = request.output.list.Get(request.dataName);
     double sumOfSquares = 0;
-    RunChecked(workbench_.workspace(), {&data},
-               [&] { sumOfSquares = PlotFormula(request.model, data, request.dimension, request.output); });
+    RunChecked(
+        workbench_.workspace(), {&data},
+        [&] { sumOfSquares = PlotFormula(request.model, data, request.dimension, request.output); }, false,
+        request.output.names[1]);
     ShowResults(sumOfSquares);
 }
 
