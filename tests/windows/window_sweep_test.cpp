@@ -41,6 +41,7 @@ const Row kRows[] = {
     {"resolution", {"Wslit1Box", "Wslit2box", "CollDist", "DetDist", "y3box", "yStepBox"}, "PlotButton"},
     {"quorin", {"DistanceBox", "ChannelWidthBox", "PixelSizeBox"}, "AllButton"},
     {"volume", {"Xcen", "Ycen", "BinningStepBox"}, "CalculateCircularSumButton"},
+    {"sector", {"ParamBox1", "ParamBox2", "paramBox3", "ParamBox4", "NomMaskEdit"}, "MaskButton"},
     {"fitting",
      {"MyFunction", "Memo1", "MyFunctionSpectrum", "DiffSpectrum", "ChoixSpectre1D"},
      "PlotButton"},
@@ -92,7 +93,7 @@ bool Degenerate(const spectre& spectrum) {
 class WindowSweep : public WorkbenchTest {
 protected:
     QWidget& WindowOf(std::string_view name) {
-        if (name == "image") return Open<Tgraph2DForm>();
+        if (name == "image" || name == "sector") return Open<Tgraph2DForm>();
         if (name == "contour") return Open<TGraph2D3DForm>();
         if (name == "scalar") return Open<Tdialogscaladdform>();
         if (name == "resolution") return Open<TResolutionFonctionForm>();
@@ -123,9 +124,19 @@ protected:
     }
 
     /// What each window needs besides its swept fields: a 1D fit of three parameters on a bell of 8 points,
-    /// small SANS grids, the editor on maps and on ACUP.
+    /// small SANS grids, the editor on maps and on ACUP, a typed sector of 30° from the middle of ACUP.
     void Prepare(QWidget& window, std::string_view name) {
-        if (name == "image" || name == "contour" || name == "volume") Pick(window, "ChoixSpectre", "ACUP");
+        if (name == "image" || name == "contour" || name == "volume" || name == "sector")
+            Pick(window, "ChoixSpectre", "ACUP");
+        if (name == "sector") {
+            if (Find<QCheckBox>(window, "CheckBoxMasks").isChecked()) Click(window, "CheckBoxMasks");
+            Pick(window, "TypeMaskCombo", "sector");
+            for (const auto& [box, text] : {std::pair{"ParamBox1", "64"},
+                                            {"ParamBox2", "64"},
+                                            {"paramBox3", "90"},
+                                            {"ParamBox4", "30"}})
+                Type(window, box, text);
+        }
         if (name == "magnetisation") Type(window, "ChoixSpectre", "w");
         if (name == "fitting") {
             Choose(window, "ChoixDim", "1D");
@@ -237,6 +248,7 @@ TEST_F(WindowSweep, EveryEntryGivesAMessageOrAProperResult) {
         {"resolution", {{"proper", 19}, {"refused", 41}}},
         {"sans", {{"proper", 41}, {"refused", 39}}},
         {"scalar", {{"documented", 4}, {"proper", 33}, {"refused", 11}, {"told", 2}}},
+        {"sector", {{"proper", 35}, {"refused", 15}}},
         {"volume", {{"proper", 10}, {"refused", 20}}},
     };
     EXPECT_EQ(counts, expected);
