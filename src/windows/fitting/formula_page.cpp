@@ -110,8 +110,7 @@ void FormulaPage::FitBoutonClick() {
     activity_.Fit([this] {
         const Request request = ReadFitPage();
         const auto& [list, names] = request.output;
-        const spectre& data = list.Get(request.dataName);
-        FormulaFit fit(request.model, data, request.dimension);
+        FormulaFit fit(request.model, list.Get(request.dataName), request.dimension);
         list.RequireRoomFor({names[0], names[1]});
         const QString method = minimiser_.methodLabel();
 
@@ -122,9 +121,10 @@ void FormulaPage::FitBoutonClick() {
         fitted_ = found.x;
         StopReasonBox->setText(StopText(found.reason, Wording::kFull));
         ShowFittedValues(method);
-        // A difference of 0 is a model that meets its data.
+        // A difference of 0 is a model that meets its data. The data may have gone while the fit ran: the fit
+        // works on its own copy of them.
         RunChecked(
-            workbench_.workspace(), {&data},
+            workbench_.workspace(), {list.Find(request.dataName)},
             [&] { ShowResults(std::move(fit).ComputeFitSpectra(fitted_, request.output)); }, false, names[1]);
         workbench_.workspace().user.AddLine(LogbookLine(fitted_, kAllDigits, StopReasonBox->text()));
     });
