@@ -82,6 +82,10 @@ public:
         recording_ = true;
         stored_.clear();
     }
+    /// Notes a spectrum that was written in place, through its points, as Store and Update note theirs.
+    void NoteWritten(const std::string& name) {
+        if (recording_) stored_.push_back(name);
+    }
     /// The names noted since RecordStored, in order. Noting ends.
     std::vector<std::string> TakeStored() {
         recording_ = false;

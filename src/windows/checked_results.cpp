@@ -10,7 +10,7 @@
 namespace korvane {
 
 void RunChecked(Workspace& workspace, std::initializer_list<const spectre*> sources,
-                const std::function<void()>& operation, bool zeroIsMeant) {
+                const std::function<void()>& operation, bool zeroIsMeant, const std::string& zeroMeantFor) {
     SourceCounts counts;
     for (const spectre* source : sources) {
         if (source) counts.Add(ValueCounts::Of(*source));
@@ -22,8 +22,9 @@ void RunChecked(Workspace& workspace, std::initializer_list<const spectre*> sour
     for (spectlist* list : lists) {
         for (const std::string& name : list->TakeStored()) {
             const spectre* result = list->Find(name);
-            const std::string fault =
-                result ? ResultFault(name, ValueCounts::Of(*result), counts, zeroIsMeant) : std::string();
+            const std::string fault = result ? ResultFault(name, ValueCounts::Of(*result), counts,
+                                                           zeroIsMeant || name == zeroMeantFor)
+                                             : std::string();
             if (!fault.empty()) faults += (faults.empty() ? "" : "\n") + fault;
         }
     }

@@ -211,11 +211,15 @@ TEST_F(Masking, AShapeThatPassesNoPointOrTakesNaNIsRefused) {
         {MaskShape::kCircle, {1000, 2, 1}, "would pass no point"},
         {MaskShape::kHole, {2, 2, -1e308}, "would pass no point"},
         {MaskShape::kRing, {1000, 2, 1, 2}, "would pass no point"},
-        {MaskShape::kRectangle, {0, 0, NAN, 3}, "is NAN: a finite number is needed"},
-        {MaskShape::kSlit, {NAN, 0, 3, 3}, "is NAN"},
-        {MaskShape::kCircle, {NAN, 2, 1}, "is NAN"},
-        {MaskShape::kHole, {2, 2, NAN}, "is NAN"},
-        {MaskShape::kRing, {2, 2, NAN, 2}, "is NAN"},
+        // The message names the box that holds the NaN.
+        {MaskShape::kRectangle, {0, 0, NAN, 3}, "The rectangle's Xmax is NAN: a finite number is needed"},
+        {MaskShape::kSlit, {NAN, 0, 3, 3}, "The rectangle's Xmin is NAN"},
+        {MaskShape::kCircle, {NAN, 2, 1}, "The circle's Xcenter is NAN"},
+        {MaskShape::kHole, {2, 2, NAN}, "The circle's radius is NAN"},
+        {MaskShape::kRing, {2, 2, NAN, 2}, "The ring's Rmin is NAN"},
+        {MaskShape::kRing, {2, 2, 1, INFINITY}, "The ring's Rmax is INF"},
+        {MaskShape::kSector, {2, 2, NAN, 20}, "The sector's direction is NAN"},
+        {MaskShape::kSector, {2, 2, 90, NAN}, "The sector's opening is NAN"},
     };
     Set(MaskShape::kRectangle, {0, 0, 3, 3});
     const spectre before = list.Get("M");
@@ -225,10 +229,19 @@ TEST_F(Masking, AShapeThatPassesNoPointOrTakesNaNIsRefused) {
             << static_cast<int>(c.shape) << ' ' << c.parameters[0];
         EXPECT_EQ(ValuesOf(list.Get("M")), ValuesOf(before));
     }
-    EXPECT_THROW(SetMaskFromCursors(workspace, "M", map, MaskShape::kRectangle, {NAN, 0}, {3, 3}),
-                 OperationError);
+    EXPECT_THAT(
+        [&] {
+            SetMaskFromCursors(workspace, "M", map, MaskShape::kRectangle, {NAN, 0}, {3, 3});
+        },
+        testing::ThrowsMessage<OperationError>(HasSubstr("The rectangle's Xmin is NAN")));
     EXPECT_THROW(SetMaskFromCursors(workspace, "M", map, MaskShape::kHole, {2, 2}, {NAN, 2}), OperationError);
     EXPECT_THAT(list.Names(), ElementsAre("M"));
+}
+
+// A circle reads three boxes: what the fourth holds from another shape does not matter.
+TEST_F(Masking, AShapeLooksOnlyAtTheParametersItReads) {
+    Set(MaskShape::kCircle, {2, 2, 1, NAN});
+    EXPECT_THAT(Picture(list.Get("M")), ElementsAre("00000", "00100", "01110", "00100", "00000"));
 }
 
 // Rmin 2 > Rmax 1 draws the ring between them.

@@ -10,6 +10,7 @@
 namespace korvane {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
@@ -158,8 +159,16 @@ TEST_F(ImageWindow, TheRangeIsAutomaticUntilABoxIsEntered) {
 TEST_F(ImageWindow, TheComboMovesTheBarAndTheWheelStartsFromIt) {
     Pick(window, "ScaleCombo", "  200%");
     EXPECT_DOUBLE_EQ(view.zoom(), std::pow(10, 0.3));
-    Type(window, "ScaleCombo", "x");
-    EXPECT_EQ(Find<QComboBox>(window, "ScaleCombo").currentText(), "200%");
+    // A zoom that is not a whole percent the view can show waits for Enter, then is refused with a word.
+    for (const char* typed : {"0", "-5", "x", "", "2001"}) {
+        Enter(window, "ScaleCombo", typed);
+        EXPECT_THAT(dialogs.TakeMessages(),
+                    ElementsAre(AllOf(StartsWith("The zoom is a whole percent from 1 to 2000, not \""),
+                                      HasSubstr(std::string(typed) + "\": it stays at 200%"))))
+            << typed;
+        EXPECT_EQ(Find<QComboBox>(window, "ScaleCombo").currentText(), "200%");
+        EXPECT_DOUBLE_EQ(view.zoom(), std::pow(10, 0.3));
+    }
 
     Pick(window, "ScaleCombo", "1600%");
     for (int notch = 0; notch < 2; ++notch) {

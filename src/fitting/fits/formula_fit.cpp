@@ -112,7 +112,11 @@ public:
     /// Stores the new spectra. Every point must have been written.
     void Store() {
         for (std::size_t n = 0; n < 2; ++n) {
-            if (targets_[n] == &fresh_[n]) output_.list.Store(output_.names[n], std::move(fresh_[n]));
+            if (targets_[n] == &fresh_[n]) {
+                output_.list.Store(output_.names[n], std::move(fresh_[n]));
+            } else {
+                output_.list.NoteWritten(output_.names[n]);
+            }
         }
     }
 

@@ -93,7 +93,35 @@ void RequireLength(const char* what, double length) {
         throw OperationError(Concat(what, " must be a finite number above 0, not ", length));
 }
 
+/// Lengths that are each sound may still have a ratio beyond the range of numbers, as 1 over 1E-320.
+void RequireFiniteScale(const char* what, double scale) {
+    if (!std::isfinite(scale) || scale == 0)
+        throw OperationError(Concat(what, " is ", scale, ": beyond the range of numbers"));
+}
+
+double ChannelsPerAngstrom(const QuorinSetup& setup) {
+    RequireLength("The distance", setup.distance);
+    RequireLength("The channel width", setup.channelWidth);
+    const double scale = setup.distance / setup.channelWidth / kSpeedAtOneAngstrom;
+    RequireFiniteScale("The distance over the channel width", scale);
+    return scale;
+}
+
+double AnglePerRow(const QuorinSetup& setup) {
+    RequireLength("The distance", setup.distance);
+    RequireLength("The pixel size", setup.pixelSize);
+    // The reflected beam turns by twice the angle of the sample.
+    const double angle = ToDegrees(setup.pixelSize / setup.distance) / 2;
+    RequireFiniteScale("The pixel size over the distance", angle);
+    return angle;
+}
+
 }  // namespace
+
+void RequireLengths(const QuorinSetup& setup) {
+    ChannelsPerAngstrom(setup);
+    AnglePerRow(setup);
+}
 
 spectre InvertTrajectory(const spectre& trajectory) {
     RequirePoints(trajectory);
@@ -107,10 +135,8 @@ spectre InvertTrajectory(const spectre& trajectory) {
 
 Remapped MapLambda(const spectre& raw, const spectre& invertedRising, const QuorinSetup& setup,
                    const RegularGrid& lambda) {
-    RequireLength("The distance", setup.distance);
-    RequireLength("The channel width", setup.channelWidth);
+    const double channelsPerAngstrom = ChannelsPerAngstrom(setup);
     const PassageChannel passageOf(invertedRising, setup);
-    const double channelsPerAngstrom = setup.distance / setup.channelWidth / kSpeedAtOneAngstrom;
     return RemapRows(raw, lambda, [&](double row) {
         const double departure = passageOf(row) + setup.risingChannel;
         return [=](double wavelength) { return wavelength * channelsPerAngstrom + departure; };
@@ -131,10 +157,7 @@ spectre NormLambda(const spectre& map, const spectre& whiteBeam) {
 
 spectre CalcTi(const spectre& map, const QuorinSetup& setup) {
     RequirePoints(map);
-    RequireLength("The distance", setup.distance);
-    RequireLength("The pixel size", setup.pixelSize);
-    // The reflected beam turns by twice the angle of the sample.
-    const double anglePerRow = ToDegrees(setup.pixelSize / setup.distance) / 2;
+    const double anglePerRow = AnglePerRow(setup);
     spectre result = spectre::Unset(map.nx(), map.ny());
     ForEachPoint(result, [&](spectrepoint& point, int i, int j, int /*k*/) {
         const int row = map.ny() - 1 - j;

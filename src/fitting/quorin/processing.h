@@ -19,6 +19,11 @@ struct QuorinSetup {
     double fallingChannel;       ///< and the falling one
 };
 
+/// Throws unless the distance, the channel width and the pixel size are finite and above 0, and their ratios
+/// within the range of numbers: what the steps below refuse one by one, for a run of all four that should
+/// refuse before the first stores anything.
+void RequireLengths(const QuorinSetup& setup);
+
 /// A map whose rows have been put on a new x axis, and the last row as it was before.
 struct Remapped {
     spectre map;

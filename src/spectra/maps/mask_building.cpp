@@ -69,12 +69,33 @@ void RequireName(const std::string& name) {
     if (Trim(name).empty()) throw OperationError("The mask needs a name");
 }
 
-/// A NaN or infinite corner or radius would draw a shape that no one asked for.
-void RequireFinite(std::initializer_list<double> parameters) {
-    for (const double parameter : parameters) {
-        if (!std::isfinite(parameter))
+/// A NaN or infinite corner, radius or angle would draw a shape that no one asked for. Each is named, so
+/// that the message points at the box that holds it.
+void RequireFinite(std::string_view shape, std::initializer_list<std::pair<const char*, double>> parameters) {
+    for (const auto& [name, parameter] : parameters) {
+        if (!std::isfinite(parameter)) {
             throw OperationError(
-                Concat("A mask's position or size is ", parameter, ": a finite number is needed"));
+                Concat("The ", shape, "'s ", name, " is ", parameter, ": a finite number is needed"));
+        }
+    }
+}
+
+/// The typed parameters that each shape reads; the others are not looked at.
+void RequireFinite(MaskShape shape, const std::array<double, 4>& p) {
+    switch (shape) {
+        case MaskShape::kRectangle:
+        case MaskShape::kSlit:
+            return RequireFinite("rectangle",
+                                 {{"Xmin", p[0]}, {"Ymin", p[1]}, {"Xmax", p[2]}, {"Ymax", p[3]}});
+        case MaskShape::kCircle:
+        case MaskShape::kHole:
+            return RequireFinite("circle", {{"Xcenter", p[0]}, {"Ycenter", p[1]}, {"radius", p[2]}});
+        case MaskShape::kRing:
+            return RequireFinite("ring",
+                                 {{"Xcenter", p[0]}, {"Ycenter", p[1]}, {"Rmin", p[2]}, {"Rmax", p[3]}});
+        case MaskShape::kSector:
+            return RequireFinite(
+                "sector", {{"Xcenter", p[0]}, {"Ycenter", p[1]}, {"direction", p[2]}, {"opening", p[3]}});
     }
 }
 
@@ -89,7 +110,8 @@ void SetMaskFromCursors(Workspace& workspace, const std::string& name, const spe
         throw OperationError("Two cursors cannot describe this shape: it needs typed parameters");
     }
     RequireName(name);
-    RequireFinite({cursor1.x, cursor1.y, cursor2.x, cursor2.y});
+    RequireFinite("cursor box",
+                  {{"Xmin", cursor1.x}, {"Ymin", cursor1.y}, {"Xmax", cursor2.x}, {"Ymax", cursor2.y}});
     const Axis x = Axis::X(map);
     const Axis y = Axis::Y(map);
     const auto disk = shape == MaskShape::kCircle ? MaskDiskOut : MaskDiskIn;
@@ -102,7 +124,7 @@ void SetMask(Workspace& workspace, const std::string& name, const spectre& map, 
              const std::array<double, 4>& parameters, int sectors) {
     RequireName(name);
     const auto [p1, p2, p3, p4] = parameters;
-    RequireFinite({p1, p2, p3, p4});
+    RequireFinite(shape, parameters);
     switch (shape) {
         case MaskShape::kRectangle:
             return StoreMask(workspace, name, map, MaskRectangleOut(map, p1, p2, p3, p4));

@@ -121,7 +121,11 @@ void FormulaPage::FitBoutonClick() {
         fitted_ = found.x;
         StopReasonBox->setText(StopText(found.reason, Wording::kFull));
         ShowFittedValues(method);
-        ShowResults(std::move(fit).ComputeFitSpectra(fitted_, request.output));
+        // A difference of 0 is a model that meets its data. The data may have gone while the fit ran: the fit
+        // works on its own copy of them.
+        RunChecked(
+            workbench_.workspace(), {list.Find(request.dataName)},
+            [&] { ShowResults(std::move(fit).ComputeFitSpectra(fitted_, request.output)); }, false, names[1]);
         workbench_.workspace().user.AddLine(LogbookLine(fitted_, kAllDigits, StopReasonBox->text()));
     });
 }
@@ -130,8 +134,10 @@ void FormulaPage::PlotButtonClick() {
     const Request request = ReadFitPage();
     const spectre& data = request.output.list.Get(request.dataName);
     double sumOfSquares = 0;
-    RunChecked(workbench_.workspace(), {&data},
-               [&] { sumOfSquares = PlotFormula(request.model, data, request.dimension, request.output); });
+    RunChecked(
+        workbench_.workspace(), {&data},
+        [&] { sumOfSquares = PlotFormula(request.model, data, request.dimension, request.output); }, false,
+        request.output.names[1]);
     ShowResults(sumOfSquares);
 }
 

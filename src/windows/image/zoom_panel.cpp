@@ -1,5 +1,7 @@
 #include "windows/image/zoom_panel.h"
 
+#include "base/error.h"
+#include "base/text.h"
 #include "widgets/layouts.h"
 #include "windows/maps/map_context.h"
 
@@ -32,6 +34,7 @@ ZoomPanel::ZoomPanel(ImageView& view, std::function<QPointF()> currentPoint, con
     ScaleCombo->setCurrentIndex(ScaleCombo->findText("  100%"));
     ScaleCombo->setEditText("100%");
     OnTypedOrPicked(ScaleCombo, [this] { ScaleComboChange(); });
+    On(ScaleCombo->lineEdit(), &QLineEdit::editingFinished, [this] { ScaleComboDone(); });
     On(&view, &ImageView::wheelTurned, this, [this](double notches) { ImgViewMouseWheel(notches); });
 
     setLayout(Grid({
@@ -52,15 +55,31 @@ void ZoomPanel::ScaleBarChange() {
     view_.CentreOn(currentPoint_());
 }
 
+std::optional<int> ZoomPanel::TypedPercent() const {
+    bool whole = false;
+    const int percent = ScaleCombo->currentText().remove('%').remove(' ').toInt(&whole);
+    if (!whole || percent < 1 || percent > kHighestPercent) return std::nullopt;
+    return percent;
+}
+
 void ZoomPanel::ScaleComboChange() {
-    const QString digits = ScaleCombo->currentText().remove('%').remove(' ');
-    if (digits.isEmpty()) return;
-    int percent = digits.toInt();
-    if (percent >= 1 && percent <= kHighestPercent) {
-        view_.SetZoom(percent / 100.0);
-    } else {
-        percent = RoundToInt(100 * view_.zoom());
+    // While a number is being typed its first keys may not be one yet ("-" of "-5"): those wait for Enter.
+    if (const std::optional<int> percent = TypedPercent()) {
+        view_.SetZoom(*percent / 100.0);
+        ShowPercent(*percent);
     }
+}
+
+void ZoomPanel::ScaleComboDone() {
+    if (TypedPercent()) return;
+    const std::string typed = TextOf(ScaleCombo);
+    const std::string digits = typed.ends_with('%') ? typed.substr(0, typed.size() - 1) : typed;
+    ShowPercent(RoundToInt(100 * view_.zoom()));
+    throw OperationError(Concat("The zoom is a whole percent from 1 to ", kHighestPercent, ", not \"",
+                                Trim(digits), "\": it stays at ", ScaleCombo->currentText().toStdString()));
+}
+
+void ZoomPanel::ShowPercent(int percent) {
     const QString number = QString::number(percent);
     ScaleCombo->setEditText(number + '%');
     ScaleCombo->lineEdit()->setCursorPosition(static_cast<int>(number.size()));

@@ -14,7 +14,13 @@ public:
 private:
     double BarZoom() const;
     void ScaleBarChange();
+    /// The typed zoom, if it is a whole percent that the view can show.
+    std::optional<int> TypedPercent() const;
     void ScaleComboChange();
+    /// Enter, or the focus gone: a zoom that is not one is refused, and the box shows the zoom again.
+    void ScaleComboDone();
+    /// In the box and on the bar; the view keeps its zoom.
+    void ShowPercent(int percent);
     void ImgViewMouseWheel(double notches);
     void StretchButtonClick() { view_.ZoomToFit(); }
     void ApplyAxisStretch();

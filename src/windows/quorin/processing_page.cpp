@@ -118,8 +118,10 @@ void ProcessingPage::MapQ() {
     curves_.Store(kLastRow, std::move(result.lastRow));
 }
 
-// A step that refuses ends the run: the later ones would work on what an earlier run left.
+// A step that refuses ends the run: the later ones would work on what an earlier run left. The lengths that
+// the steps need are checked first, so that a bad one stops the run before anything is stored.
 void ProcessingPage::AllButtonClick() {
+    RequireLengths(setup());
     for (const Step step : {&ProcessingPage::MapLambda, &ProcessingPage::NormLambda, &ProcessingPage::CalcTi,
                             &ProcessingPage::MapQ}) {
         const auto run = [&] { (this->*step)(); };
