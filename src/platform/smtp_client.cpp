@@ -139,7 +139,7 @@ public:
     /// Why the connection must carry no mail: the relay offered STARTTLS on it and TLS did not start, or the
     /// mail has addresses beyond ASCII and the relay does not take them. Empty when there is no reason.
     QString Refusal() const {
-        if (tlsOffered_ && !tlsStarted_)
+        if (TlsRefused())
             return "The relay offers STARTTLS, but TLS did not start: nothing was sent in plain text";
         if (needsUtf8_ && !utf8Offered_)
             return "An address holds characters beyond ASCII, which the relay does not take (it offers no "
@@ -147,8 +147,9 @@ public:
         return {};
     }
 
-    /// Whether the last refusal was that of a connection, not of the mail.
-    bool refusedTls() const { return tlsOffered_ && !tlsStarted_; }
+    /// Whether the relay offered STARTTLS on the connection and TLS did not start: a refusal of the
+    /// connection, not of the mail.
+    bool TlsRefused() const { return tlsOffered_ && !tlsStarted_; }
 
     bool greeted = false;
     bool newlyResolved = false;
@@ -209,9 +210,11 @@ private:
         if (kind == CURLINFO_HEADER_OUT) {
             if (line.startsWith("RCPT TO:<"))
                 self->unansweredRecipient = QString::fromUtf8(line).section('<', 1).section('>', 0, 0);
-            self->askedTls_ = line.trimmed().toUpper() == "STARTTLS";
-            self->quitting_ = line.trimmed().toUpper() == "QUIT";
-            self->ehloLine_ = line.toUpper().startsWith("EHLO") ? 0 : -1;
+            const QByteArray upper = line.toUpper();
+            const QByteArray command = upper.trimmed();
+            self->askedTls_ = command == "STARTTLS";
+            self->quitting_ = command == "QUIT";
+            self->ehloLine_ = upper.startsWith("EHLO") ? 0 : -1;
         }
         if (kind != CURLINFO_HEADER_IN) return 0;
         // The library says goodbye on a connection it gives up, before it reports why it gave it up.
@@ -316,7 +319,7 @@ void TSmtpClient::FinishConnecting(int result) {
 void TSmtpClient::FinishSending(int result) {
     if (result == CURLE_OK) return emit success();
     const QString refused = result == CURLE_SEND_ERROR ? connection_->unansweredRecipient : QString();
-    const bool unsafe = connection_->refusedTls();
+    const bool unsafe = connection_->TlsRefused();
     // A reply of 4xx or 5xx that no recipient accounts for refuses the mail itself, as a 554 after its data
     // does; the library calls that only a weird reply.
     const QString& reply = connection_->lastReply;
