@@ -31,9 +31,7 @@ MeasuredPoints::MeasuredPoints(const spectre& data, Dimension dimension) {
             if (!everyPointCounts) place.push_back(static_cast<std::size_t>(i) * ny + j);
         }
     }
-    if (value.empty())
-        throw OperationError(
-            "There is nothing to fit: the spectrum has no point whose monitor is other than 0");
+    if (value.empty()) ThrowNothingToFit();
 }
 
 namespace {
@@ -140,6 +138,10 @@ Minimum FitInRuns(const ScalarField& objective, const TVector& start, const FitS
 
 void ThrowNotImplemented() {
     throw OperationError("Not implemented yet");
+}
+
+void ThrowNothingToFit() {
+    throw OperationError("There is nothing to fit: the spectrum has no point whose monitor is other than 0");
 }
 
 }  // namespace korvane

@@ -63,4 +63,7 @@ Minimum FitInRuns(const ScalarField& objective, const TVector& start, const FitS
 
 [[noreturn]] void ThrowNotImplemented();
 
+/// For data with no point whose monitor counts, which neither a fit nor a plot can use.
+[[noreturn]] void ThrowNothingToFit();
+
 }  // namespace korvane

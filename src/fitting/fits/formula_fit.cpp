@@ -173,10 +173,7 @@ void RequirePlottable(const FormulaModel& model, const TParser& parser, const Sp
             if (counted == kBlock && finiteInBlock()) return;
         }
     }
-    if (!anyCounts) {
-        throw OperationError(
-            "There is nothing to fit: the spectrum has no point whose monitor is other than 0");
-    }
+    if (!anyCounts) ThrowNothingToFit();
     if (counted > 0 && finiteInBlock()) return;
     throw OperationError(
         Concat("With these start values, the formula gives NaN or an infinity at every point of \"",
