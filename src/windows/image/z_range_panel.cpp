@@ -1,7 +1,5 @@
 #include "windows/image/z_range_panel.h"
 
-#include <cmath>
-
 #include "widgets/layouts.h"
 #include "windows/checked_results.h"
 
