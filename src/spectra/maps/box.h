@@ -50,7 +50,10 @@ inline bool Covers(const spectre& map, double x, double y) {
 
 /// Whether the map has points, and the box lies within its bounds, but for rounding.
 inline bool Covers(const spectre& map, const Box& box) {
-    return Covers(map, box.xmin, box.ymin) && Covers(map, box.xmax, box.ymax);
+    const Axis x = Axis::X(map);
+    if (!x.Covers(box.xmin) || !x.Covers(box.xmax)) return false;
+    const Axis y = Axis::Y(map);
+    return y.Covers(box.ymin) && y.Covers(box.ymax);
 }
 
 }  // namespace korvane
