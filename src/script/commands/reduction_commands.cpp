@@ -12,8 +12,6 @@
 namespace korvane::command {
 namespace {
 
-using namespace std::string_literals;
-
 /// Into the variable that argument k names, or without one into the logbook.
 void Report(const Call& call, int k, double sum) {
     if (call.text(k).empty()) return call.Log(NumberText(sum));
@@ -74,9 +72,11 @@ void SommeDNPA(Call& call) {
                                .distance = call.number(9)};
     call.Store1D(2, RegroupInQ(*source, call.spectra2D(), mask, settings));
     call.Log("Somme DNPA :" + call.text(1) + " dans " + call.text(2));
-    if (!call.spectra2D().Find(mask))
-        call.Log(Concat(kNoteMark, "ATTENTION : masque ", mask, " non trouvé",
-                        std::max(call.OfOtherDimension(3, 2), " "s)));
+    if (!call.spectra2D().Find(mask)) {
+        // The line ends in a space unless it goes on to name the dimension that the mask has.
+        const std::string other = call.OfOtherDimension(3, 2);
+        call.Log(Concat(kNoteMark, "ATTENTION : masque ", mask, " non trouvé", other.empty() ? " " : other));
+    }
 }
 
 void MasqueSecteur(Call& call) {
