@@ -19,7 +19,6 @@ ValueCounts ValueCounts::Of(const spectre& spectrum) {
 }
 
 void SourceCounts::Add(const ValueCounts& source) {
-    any = true;
     anEmptyOne |= source.points == 0;
     anAllZeroOne |= source.AllZero();
     nonFinite |= source.nonFinite > 0 || !source.finiteCoordinates;

@@ -24,7 +24,6 @@ struct ValueCounts {
 
 /// What the sources of one operation held, all taken together. Without a source, a result explains itself.
 struct SourceCounts {
-    bool any = false;
     bool fromOutside = false;  ///< data read from a file, which may hold anything
     bool anEmptyOne = false;
     bool anAllZeroOne = false;
