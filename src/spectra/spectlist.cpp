@@ -47,7 +47,7 @@ spectre& spectlist::Store(std::string name, spectre&& spectrum) {
     DeleteByName(entry->name);
     auto& slot = *std::find(slots_.begin(), slots_.end(), nullptr);
     slot = std::move(entry);
-    if (recording_) stored_.push_back(slot->name);
+    NoteWritten(slot->name);
     return *slot;
 }
 
@@ -74,7 +74,7 @@ spectre& spectlist::Update(const std::string& name, const std::function<void(spe
                            spectre fresh) {
     if (spectre* existing = Find(name)) {
         change(*existing);
-        if (recording_) stored_.push_back(name);
+        NoteWritten(name);
         return *existing;
     }
     RequireRoomFor({name});
