@@ -3,7 +3,6 @@
 #include <bit>
 #include <cmath>
 #include <map>
-#include <set>
 
 #include "formats/binary_format.h"
 #include "formats/old_format.h"
@@ -252,9 +251,10 @@ const DataKind kDataKinds[] = {
     {3, "vnan", "a NaN value", false, false, true},
 };
 
-/// Spectra of the fixture that hold nothing to compare with.
-const std::set<std::string, std::less<>> kFixtureData = {
-    "e", "z", "cz", "cneg", "cnan", "cflat", "c1p", "dead", "neg", "nan", "flat", "one", "vz", "vnan"};
+/// Whether a spectrum of the fixture is one of the data kinds, which hold nothing to compare with.
+bool IsDataKind(std::string_view name) {
+    return std::ranges::any_of(kDataKinds, [&](const DataKind& data) { return name == data.name; });
+}
 
 class BadArguments : public SequenceTest {
 protected:
@@ -468,7 +468,7 @@ TEST_F(BadArguments, EachCallGivesItsDocumentedResultOrSaysWhy) {
         // A valid result with nothing in it would hide every silent fault of the bad calls.
         for (const std::vector<spectre>& list : good.state.lists) {
             for (const spectre& spectrum : list) {
-                const bool source = kFixtureData.contains(spectrum.name);
+                const bool source = IsDataKind(spectrum.name);
                 if (!source && Degenerate(spectrum) && !kValidlyEmpty.contains(command.name))
                     faults.push_back(Concat(CallOf(command.name, valid), " leaves \"", spectrum.name,
                                             "\" with nothing to compare with"));
