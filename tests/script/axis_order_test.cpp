@@ -327,6 +327,18 @@ struct Tally {
     int refused = 0;
     std::vector<std::string> differ;
     std::set<std::string> refusers;
+
+    /// Counts what `what` gave on one listing, against what it gave on rising axes.
+    void Count(const std::string& what, const Listing& listing, const spectre& rising,
+               const std::optional<spectre>& other) {
+        if (!other) {
+            refusers.insert(what);
+            return void(++refused);
+        }
+        const testing::AssertionResult same = AgreeAtTheSameCoordinates(rising, *other);
+        if (same) return void(++agree);
+        differ.push_back(Concat(what, " with ", NameOf(listing), ": ", same.message()));
+    }
 };
 
 TEST_F(AxisOrder, OnUnevenStepsAndOutOfOrderEveryCommandAgreesAtTheSameCoordinatesOrRefuses) {
@@ -339,11 +351,7 @@ TEST_F(AxisOrder, OnUnevenStepsAndOutOfOrderEveryCommandAgreesAtTheSameCoordinat
             continue;
         }
         const auto tally = [&](Tally& counts, const Listing& listing) {
-            const std::optional<spectre> other = OutcomeOf({call, result}, listing, Spacing::kUneven);
-            if (!other) return void(++counts.refused);
-            const testing::AssertionResult agree = AgreeAtTheSameCoordinates(*rising, *other);
-            if (agree) return void(++counts.agree);
-            counts.differ.push_back(Concat(call, " with ", NameOf(listing), ": ", agree.message()));
+            counts.Count(call, listing, *rising, OutcomeOf({call, result}, listing, Spacing::kUneven));
         };
         for (const Listing& listing : kListings) tally(falling, listing);
         for (const Listing& listing : kShuffledListings) tally(shuffled, listing);
@@ -463,14 +471,7 @@ TEST(MapOperations, OnUnevenStepsAndOutOfOrderGiveTheSameResultsAtTheSameCoordin
         const std::optional<spectre> rising = resultOf(operation, {});
         ASSERT_TRUE(rising) << operation.name;
         const auto tally = [&](Tally& counts, const Listing& listing) {
-            const std::optional<spectre> other = resultOf(operation, listing);
-            if (!other) {
-                counts.refusers.insert(operation.name);
-                return void(++counts.refused);
-            }
-            const testing::AssertionResult agree = AgreeAtTheSameCoordinates(*rising, *other);
-            if (agree) return void(++counts.agree);
-            counts.differ.push_back(Concat(operation.name, " with ", NameOf(listing), ": ", agree.message()));
+            counts.Count(operation.name, listing, *rising, resultOf(operation, listing));
         };
         for (const Listing& listing : kListings) tally(falling, listing);
         for (const Listing& listing : kShuffledListings) tally(shuffled, listing);
