@@ -151,20 +151,13 @@ SourceCounts Call::Sources(std::string_view kinds) const {
     return sources;
 }
 
-void Call::ForgetStored() const {
-    for (const int dimension : {1, 2, 3}) list(dimension).RecordStored();
-}
-
-void Call::NoteResults(const Command& command, const SourceCounts& sources) const {
+void Call::NoteResults(const Command& command, StoredResults& results, const SourceCounts& sources) const {
     const auto note = [&](const std::string& fault) {
         if (!fault.empty()) Log(Concat(kNoteMark, command.name, " : ", fault));
     };
-    for (const int dimension : {1, 2, 3}) {
-        for (const std::string& name : list(dimension).TakeStored()) {
-            if (const spectre* result = list(dimension).Find(name))
-                note(ResultFault(name, ValueCounts::Of(*result), sources, !command.zeroIsMeant.empty()));
-        }
-    }
+    const bool zeroIsMeant = !command.zeroIsMeant.empty();
+    for (const std::string& fault : results.Faults(sources, [&](const std::string&) { return zeroIsMeant; }))
+        note(fault);
     for (int k = 1; k <= std::ssize(command.arguments); ++k) {
         if (command.arguments[k - 1] != '=' || text(k).empty()) continue;
         if (const auto value = interpreter_.variables().Value(text(k)))

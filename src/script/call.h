@@ -45,12 +45,10 @@ public:
 
     /// What the spectra, numbers and files that the kinds take as sources hold, before the command runs.
     SourceCounts Sources(std::string_view kinds) const;
-    /// Starts noting which spectra are stored, so that NoteResults judges this command's alone.
-    void ForgetStored() const;
-    /// Writes a note for each result that the command stored, and each variable that it set, that holds
-    /// nothing, nothing but 0, or NaN and infinities that the sources did not hold, unless the command's row
-    /// says why it may.
-    void NoteResults(const Command& command, const SourceCounts& sources) const;
+    /// Writes a note for each result that the command stored since `results` began to watch, and each
+    /// variable that it set, that holds nothing, nothing but 0, or NaN and infinities that the sources did
+    /// not hold, unless the command's row says why it may.
+    void NoteResults(const Command& command, StoredResults& results, const SourceCounts& sources) const;
 
     /// Throws OperationError unless the dimension is exactly 1, 2 or 3.
     spectlist& list(double dimension) const;

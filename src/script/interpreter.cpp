@@ -240,9 +240,9 @@ void Interpreter::CallCommand(const Statement& statement) {
         call.CheckNumbers(command->arguments);
         call.CheckCoordinates(*command);
         const SourceCounts sources = call.Sources(command->arguments);
-        call.ForgetStored();
+        StoredResults results(workspace_);
         command->handler(call);
-        call.NoteResults(*command, sources);
+        call.NoteResults(*command, results, sources);
     } catch (const OperationError& error) {
         call.Log(Concat("!! ", command->name, " : ", error.what()));
     }

@@ -42,6 +42,25 @@ std::string ResultFault(const std::string& name, const ValueCounts& result, cons
     return {};
 }
 
+StoredResults::StoredResults(Workspace& workspace) : workspace_(workspace) {
+    for (spectlist* list : {&workspace.spectra1D, &workspace.spectra2D, &workspace.spectra3D})
+        list->RecordStored();
+}
+
+std::vector<std::string> StoredResults::Faults(
+    const SourceCounts& sources, const std::function<bool(const std::string& name)>& zeroIsMeant) {
+    std::vector<std::string> faults;
+    for (spectlist* list : {&workspace_.spectra1D, &workspace_.spectra2D, &workspace_.spectra3D}) {
+        for (const std::string& name : list->TakeStored()) {
+            const spectre* result = list->Find(name);
+            if (!result) continue;
+            std::string fault = ResultFault(name, ValueCounts::Of(*result), sources, zeroIsMeant(name));
+            if (!fault.empty()) faults.push_back(std::move(fault));
+        }
+    }
+    return faults;
+}
+
 std::string NumberFault(std::string_view what, double value, const SourceCounts& sources) {
     if (sources.nonFinite || sources.fromOutside || std::isfinite(value)) return {};
     return Concat(what, " is ", std::isnan(value) ? "NaN" : "infinite");

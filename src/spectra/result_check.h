@@ -4,10 +4,13 @@
 
 #include <cmath>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "spectra/spectre.h"
+#include "spectra/workspace.h"
 
 namespace korvane {
 
@@ -22,7 +25,7 @@ struct ValueCounts {
     bool AllZero() const { return points > 0 && zeros == points; }
 };
 
-/// What the sources of one operation held, all taken together. Without a source, a result explains itself.
+/// What the sources of one operation held, all taken together.
 struct SourceCounts {
     bool fromOutside = false;  ///< data read from a file, which may hold anything
     bool anEmptyOne = false;
@@ -42,6 +45,21 @@ inline constexpr std::string_view kNoteMark = "** ";
 /// read from outside, only a result without points is told.
 std::string ResultFault(const std::string& name, const ValueCounts& result, const SourceCounts& sources,
                         bool zeroIsMeant = false);
+
+/// Watches the three lists of a workspace, from its making, for the spectra that an operation stores or
+/// writes in place, so that the results of that operation alone are judged.
+class StoredResults {
+public:
+    explicit StoredResults(Workspace& workspace);
+
+    /// A ResultFault sentence for each result stored since, in order; watching ends. `zeroIsMeant` tells, of
+    /// a result's name, whether the operation may make nothing but 0 of it.
+    std::vector<std::string> Faults(const SourceCounts& sources,
+                                    const std::function<bool(const std::string& name)>& zeroIsMeant);
+
+private:
+    Workspace& workspace_;
+};
 
 /// The same of a number that an operation gives.
 std::string NumberFault(std::string_view what, double value, const SourceCounts& sources);

@@ -15,20 +15,13 @@ void RunChecked(Workspace& workspace, std::initializer_list<const spectre*> sour
     for (const spectre* source : sources) {
         if (source) counts.Add(ValueCounts::Of(*source));
     }
-    spectlist* lists[] = {&workspace.spectra1D, &workspace.spectra2D, &workspace.spectra3D};
-    for (spectlist* list : lists) list->RecordStored();
+    StoredResults results(workspace);
     operation();
-    std::string faults;
-    for (spectlist* list : lists) {
-        for (const std::string& name : list->TakeStored()) {
-            const spectre* result = list->Find(name);
-            const std::string fault = result ? ResultFault(name, ValueCounts::Of(*result), counts,
-                                                           zeroIsMeant || name == zeroMeantFor)
-                                             : std::string();
-            if (!fault.empty()) faults += (faults.empty() ? "" : "\n") + fault;
-        }
-    }
-    if (!faults.empty()) ShowMessage(ToQt(faults));
+    std::string message;
+    for (const std::string& fault :
+         results.Faults(counts, [&](const std::string& name) { return zeroIsMeant || name == zeroMeantFor; }))
+        message += (message.empty() ? "" : "\n") + fault;
+    if (!message.empty()) ShowMessage(ToQt(message));
 }
 
 bool AcceptFiniteZRange(TEditReal& min, TEditReal& max, ValueRange& accepted) {
